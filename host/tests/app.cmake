@@ -1,0 +1,2 @@
+korvane_test(dispatch_test dispatch_test.cpp)
+target_link_libraries(dispatch_test PRIVATE korvane_dispatch)
