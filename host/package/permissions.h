@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvane::package {
 
@@ -16,5 +17,12 @@ struct Caller {
 // nullopt when the call is granted; otherwise the rejection text
 // ("Command " + key + " not allowed by ACL"). `key` is the whole "plugin:NAME|COMMAND".
 std::optional<std::string> refuse_plugin_call(std::string_view key, const Caller& caller);
+
+// Every command key the window "main" is granted, sorted.
+const std::vector<std::string_view>& granted_plugin_commands();
+
+// The answer to a granted command that no plug-in of this platform carries out
+// (menus, tray, images, events, ...).
+std::string unavailable_text(std::string_view key);
 
 }  // namespace korvane::package
