@@ -1,0 +1,10 @@
+export { BROKER_API_BASE, INFERENCE_URL, SITE_URL, JWT_KEYCHAIN_KEY, DEFAULT_SYSTEM_PROMPT } from "./config";
+export { TovrelError, BROKER_UNREACHABLE_MESSAGE } from "./errors";
+export type { TovrelErrorCode } from "./errors";
+export { getSessionToken, saveSessionToken, signOut, getSignedInUser } from "./session";
+export type { AccountUser } from "./session";
+export { requestSignInCode, verifySignInCode } from "./signIn";
+export { refreshAccount, updateAccount, readTokenBalance, claimDailyTokens } from "./account";
+export type { WalletReply } from "./account";
+export { askAi, getModelInfo } from "./inference";
+export type { AiMessage, AiRequest, AiResult, ModelInfo } from "./inference";
