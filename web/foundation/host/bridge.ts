@@ -53,11 +53,16 @@ export function invoke<T = unknown>(command: string, args: Record<string, unknow
 /** The text of a rejection: host rejections are plain texts, everything else an Error or a value. */
 export function errorText(err: unknown): string {
   if (typeof err === "string") return err;
-  if (err instanceof Error) return err.message;
+  if (isErrorLike(err)) return err.message;
   return String(err);
+}
+
+// DOMException is an Error in browsers but not in every test environment.
+function isErrorLike(err: unknown): err is Error {
+  return err instanceof Error || (typeof err === "object" && err !== null && typeof (err as Error).message === "string");
 }
 
 /** Turns a host rejection into an Error whose message is the host's text, unchanged. */
 export function asError(err: unknown): Error {
-  return err instanceof Error ? err : new Error(errorText(err));
+  return isErrorLike(err) ? err : new Error(errorText(err));
 }

@@ -1,4 +1,4 @@
-export { isDesktop, invoke, errorText, setBeforeClose } from "./bridge";
+export { isDesktop, invoke, errorText, asError, setBeforeClose } from "./bridge";
 export type { KorvaneBridge } from "./bridge";
 export {
   listDir,

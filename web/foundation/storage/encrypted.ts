@@ -160,7 +160,7 @@ export function encryptedBackend(state: EncryptedStoreState): Backend {
       } catch (err) {
         if (state.map === next) state.map = previous;
         if (hadPending) scheduleEncryptedSave(previous);
-        throw new Error(errorText(err));
+        throw err;
       }
     },
   };

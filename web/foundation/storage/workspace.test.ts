@@ -146,12 +146,12 @@ describe("the store file", () => {
 
   it("rejects an export that cannot read the entries", async () => {
     store.failing.entries = "read failed";
-    await expect(api.exportAllData()).rejects.toBe("read failed");
+    await expect(api.exportAllData()).rejects.toThrow(new Error("read failed"));
   });
 
   it("puts everything back when a restore fails half-way", async () => {
     store.failingKeys.add("crm.tasks");
-    await expect(api.restoreAllData({ "translate.history": [9], "crm.tasks": [3] })).rejects.toBe("store set failed");
+    await expect(api.restoreAllData({ "translate.history": [9], "crm.tasks": [3] })).rejects.toThrow(new Error("store set failed"));
     const before = new Map(Object.entries({ "notes.items": [1], "setting.auth.jwt": "mine" }));
     expect(store.memory).toEqual(before);
     expect(store.disk).toEqual(before);

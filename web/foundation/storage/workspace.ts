@@ -2,7 +2,7 @@
 // encrypted data file is in use, then takes the first back end that applies: the encrypted map,
 // the store file on the desktop, or local storage in the browser mode. The desktop never falls
 // back to local storage. Reads and writes never reject.
-import { isDesktop } from "../host";
+import { asError, isDesktop } from "../host";
 import type { Backend } from "./backend";
 import { encryptedBackend, getEncryptedState } from "./encrypted";
 import { emitSettingChanged } from "./events";
@@ -61,15 +61,23 @@ export async function setSetting(name: string, value: unknown): Promise<void> {
 export async function exportAllData(): Promise<WorkspaceMap> {
   const backend = await currentBackend();
   if (!backend) throw new Error("unlock with your recovery code before exporting");
-  return withoutSecrets(await backend.readAll());
+  try {
+    return withoutSecrets(await backend.readAll());
+  } catch (err) {
+    throw asError(err);
+  }
 }
 
 /**
  * Replaces the whole map with a backup's. Secrets in the backup are ignored and the ones in the
- * map kept. Rejects on any failure, leaving the map as it was.
+ * map kept. Rejects with an Error on any failure, leaving the map as it was.
  */
 export async function restoreAllData(map: WorkspaceMap): Promise<void> {
   const backend = await currentBackend();
   if (!backend) throw new Error("unlock with your recovery code before restoring");
-  await backend.replaceAll(withoutSecrets(map));
+  try {
+    await backend.replaceAll(withoutSecrets(map));
+  } catch (err) {
+    throw asError(err);
+  }
 }
