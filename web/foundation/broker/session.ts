@@ -13,7 +13,7 @@ export interface AccountUser {
   [field: string]: unknown;
 }
 
-async function legacyToken(): Promise<string> {
+async function settingToken(): Promise<string> {
   const value = await getSetting<unknown>("auth.jwt", "");
   return typeof value === "string" ? value.trim() : "";
 }
@@ -21,10 +21,10 @@ async function legacyToken(): Promise<string> {
 /** The session token, or null. Never rejects. */
 export async function getSessionToken(): Promise<string | null> {
   try {
-    if (!isDesktop()) return (await legacyToken()) || null;
+    if (!isDesktop()) return (await settingToken()) || null;
     const stored = await invoke<string | null>("keychain_get", { key: JWT_KEYCHAIN_KEY });
     if (typeof stored === "string" && stored.trim()) return stored.trim();
-    const legacy = await legacyToken();
+    const legacy = await settingToken();
     if (!legacy) return null;
     await invoke("keychain_set", { key: JWT_KEYCHAIN_KEY, value: legacy });
     await setSetting("auth.jwt", "");
@@ -64,10 +64,6 @@ export async function signOut(): Promise<void> {
 }
 
 /** The signed-in user, or null. Never rejects. */
-export async function getSignedInUser(): Promise<AccountUser | null> {
-  try {
-    return await getSetting<AccountUser | null>("auth.user", null);
-  } catch {
-    return null;
-  }
+export function getSignedInUser(): Promise<AccountUser | null> {
+  return getSetting<AccountUser | null>("auth.user", null);
 }
