@@ -1,3 +1,6 @@
+import { invoiceHtml } from "./documentOutput";
+import type { Invoice } from "./documents";
+
 /**
  * Prints an HTML page through a hidden frame and the web view's own print dialog (on Linux the
  * web view's print operation). The frame is sandboxed without scripts: the page is built from
@@ -34,4 +37,8 @@ export function printHtml(html: string): void {
     win.print();
     window.setTimeout(remove, 2000);
   }, 180);
+}
+
+export function printDocument(doc: Invoice): void {
+  printHtml(invoiceHtml(doc));
 }
