@@ -6,6 +6,8 @@ namespace korvane::protect {
 struct EncStatus {
   bool encrypted = false;
   bool unlocked = false;
+
+  friend bool operator==(const EncStatus&, const EncStatus&) = default;
 };
 
 }  // namespace korvane::protect
