@@ -1,0 +1,1 @@
+export { TokenProvider, useTokens, type DailyReward, type TokenContextValue } from "./TokenProvider";
