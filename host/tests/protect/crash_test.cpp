@@ -52,7 +52,7 @@ TEST(CrashSafety, KilledSavesLeaveTheOldOrTheNewMap) {
   ASSERT_TRUE(recovered) << recovered.error();
 
   std::mt19937 random(std::random_device{}());
-  std::uniform_int_distribution<int> pause_ms(20, 150);
+  std::uniform_int_distribution<int> pause_ms(20, 200);
   long last = 0;
   int advanced = 0;
   for (int round = 0; round < 25; ++round) {
