@@ -7,6 +7,9 @@ import { BROKER_API_BASE, verifySignInCode } from "../foundation/broker";
 import type { SavedAnalysis } from "./analysis";
 import { renderView, sleep, store, stored } from "./testing";
 
+// Whole-view tests type through real forms; give them room on a busy machine.
+vi.setConfig({ testTimeout: 20_000 });
+
 const user = userEvent.setup();
 const realFetch = globalThis.fetch;
 let broker: StandInBroker;

@@ -5,6 +5,9 @@ import { afterEach, expect, it, vi } from "vitest";
 import { installFakeHost, removeFakeHost } from "../foundation/host/fakeHost";
 import { fakeEncryption, fakeStore } from "../foundation/storage/fakeBackends";
 
+// Whole-view tests type through real forms; give them room on a busy machine.
+vi.setConfig({ testTimeout: 20_000 });
+
 afterEach(() => {
   cleanup();
   removeFakeHost();

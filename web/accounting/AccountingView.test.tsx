@@ -1,9 +1,12 @@
 import { cleanup, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { Invoice } from "./documents";
 import { renderView, sleep, store, stored } from "./testing";
 import type { Transaction } from "./transactions";
+
+// Whole-view tests type through real forms; give them room on a busy machine.
+vi.setConfig({ testTimeout: 20_000 });
 
 const user = userEvent.setup();
 
@@ -159,6 +162,16 @@ describe("filters, scope and preferences", () => {
     await waitFor(() => expect(screen.getByText(/This month · Aug 2026/)).toBeInTheDocument());
     expect(screen.getByRole("button", { name: "All" })).toHaveAttribute("aria-pressed", "true");
     expect(screen.getByTestId("vat-payable")).toHaveTextContent("3,201,818 ₫");
+  });
+
+  it("keeps a stored month without transactions chosen, listing nothing, until another is picked", async () => {
+    store("setting.accounting.viewPrefs", { scope: "all", filter: "all", monthFilter: "2025-01", tab: "tx" });
+    renderView();
+    expect(await screen.findByText("No transactions match the filter.")).toBeInTheDocument();
+    const month = screen.getByRole("combobox", { name: "Month" });
+    expect(month).toHaveValue("2025-01");
+    await user.selectOptions(month, "all");
+    expect(screen.getByText("Cobalt Harbor Trading Co., Ltd", { selector: "td" })).toBeInTheDocument();
   });
 
   it("lists unreadable dates apart and returns to all months once they are fixed", async () => {

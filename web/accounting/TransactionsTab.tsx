@@ -54,6 +54,9 @@ export function TransactionsTab(props: Props) {
     };
   }, [all, prefs.scope, month]);
 
+  // A stored month that no longer has transactions stays chosen (listing nothing) and must show
+  // as chosen, so that "All months" can be picked again.
+  const staleMonth = prefs.monthFilter !== "all" && prefs.monthFilter !== INVALID_MONTH && !figures.months.includes(prefs.monthFilter);
   const exportCsvLabel = tr("accounting.btn.exportExcel");
   return (
     <>
@@ -80,6 +83,7 @@ export function TransactionsTab(props: Props) {
         <Segments value={prefs.filter} onChange={(filter) => setPref("filter", filter)} options={KIND_FILTERS.map(([value, key]) => ({ value, label: tr(key) }))} />
         <select className="selbox" aria-label={tr("accounting.filter.month")} value={prefs.monthFilter} onChange={(e) => setPref("monthFilter", e.target.value)}>
           <option value="all">{tr("accounting.filter.allMonths")}</option>
+          {staleMonth && <option value={prefs.monthFilter}>{monthOptionLabel(prefs.monthFilter, tr)}</option>}
           {figures.months.map((key) => (
             <option key={key} value={key}>
               {monthOptionLabel(key, tr)}

@@ -15,13 +15,18 @@ export function monthLabel(key: string, tr: Translate): string {
 
 /** "Month 8/2026", an option of the month filter. */
 export function monthOptionLabel(key: string, tr: Translate): string {
-  return `${tr("accounting.filter.month")} ${monthNumberText(key)}`;
+  return `${tr("accounting.filter.month")} ${monthText(key)}`;
+}
+
+/** "8/2026" for a month key; any other stored text as it is. */
+function monthText(key: string): string {
+  return /^\d{4}-\d{2}$/.test(key) ? monthNumberText(key) : key;
 }
 
 /** "month 8/2026" or "Invalid date" after the count of the transaction card. */
 export function cardMonthText(key: string, tr: Translate): string {
   if (key === INVALID_MONTH) return tr("accounting.month.invalid");
-  return `${tr("accounting.tx.month")} ${/^\d{4}-\d{2}$/.test(key) ? monthNumberText(key) : key}`;
+  return `${tr("accounting.tx.month")} ${monthText(key)}`;
 }
 
 export function categoryLabel(name: string, tr: Translate): string {
