@@ -1,0 +1,2 @@
+export { NavProvider, useNav, type NavContextValue } from "./NavProvider";
+export type { ModuleEntry, ModuleGroup, ModuleId } from "./registry";

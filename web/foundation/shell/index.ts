@@ -1,0 +1,6 @@
+export { AppShell } from "./AppShell";
+export { APP_INFO, VERSION_STAMP } from "./app-info";
+export { applyTheme, nextTheme, THEMES, type Theme } from "./theme";
+export { windowAction, type WindowAction } from "./window-controls";
+export { onActivateKey } from "./keys";
+export * from "./icons";

@@ -1,0 +1,50 @@
+// The module registry, in rail order: each module's id, English label, place in the rail, view and
+// icon. Views load as their own chunks when first shown.
+import { lazy, type ComponentType, type ReactNode } from "react";
+import type { ModuleEntry, ModuleGroup, ModuleId } from "./foundation/nav";
+import {
+  ChatIcon,
+  CircleIcon,
+  EnvelopeIcon,
+  FolderIcon,
+  GearIcon,
+  GiftIcon,
+  GridIcon,
+  MegaphoneIcon,
+  PeopleIcon,
+  ReceiptIcon,
+  TranslateIcon,
+} from "./foundation/shell/icons";
+import { placeholderView } from "./placeholders/placeholder-view";
+
+function module(id: ModuleId, label: string, group: ModuleGroup, icon: ReactNode, Comp?: ComponentType): ModuleEntry {
+  return { id, label, group, icon, Comp: Comp ?? placeholderView(id, label, icon) };
+}
+
+export const MODULES: readonly ModuleEntry[] = [
+  module("files", "Files", "dock", <FolderIcon />),
+  module("chat", "AI Chat", "dock", <ChatIcon />),
+  module("accounting", "Accounting", "dock", <ReceiptIcon />, lazy(() => import("./accounting/AccountingView").then((m) => ({ default: m.AccountingView })))),
+  module("marketing", "Marketing Content", "dock", <MegaphoneIcon />),
+  module("email", "Email", "dock", <EnvelopeIcon />),
+  module("crm", "CRM — Customers", "dock", <PeopleIcon />),
+  module(
+    "apps",
+    "All apps",
+    "foot",
+    <GridIcon />,
+    lazy(() => import("./foundation/catalogue/AllAppsView").then((m) => ({ default: m.AllAppsView }))),
+  ),
+  module("settings", "Settings", "foot", <GearIcon />),
+  module("referral", "Refer & earn", "foot", <GiftIcon />),
+  module("buy-token", "Buy tokens", "hidden", <CircleIcon />),
+  module("notes", "AI Notes", "hidden", <ReceiptIcon />),
+  module("translate", "Translation", "hidden", <TranslateIcon />),
+];
+
+export const MODULES_BY_ID: Readonly<Record<string, ModuleEntry>> = Object.fromEntries(MODULES.map((m) => [m.id, m]));
+
+/** True for a text naming a registered module (an own entry, never an inherited name such as "constructor"). */
+export function isModuleId(value: unknown): value is ModuleId {
+  return typeof value === "string" && Object.hasOwn(MODULES_BY_ID, value);
+}
