@@ -39,9 +39,9 @@ std::optional<Origin> allow_list_origin(std::string_view text) {
 
 }  // namespace
 
-GUri* parse_http_url(std::string_view url) {
+GUri* parse_http_url(std::string_view url, GUri* base) {
   const std::string text(url);
-  GUri* uri = g_uri_parse(text.c_str(), kHttpFlags, nullptr);
+  GUri* uri = g_uri_parse_relative(base, text.c_str(), kHttpFlags, nullptr);
   if (!uri) return nullptr;
   const std::string scheme = lower(g_uri_get_scheme(uri));
   const char* host = g_uri_get_host(uri);

@@ -20,8 +20,9 @@ struct Origin {
 };
 
 // The parse that the HTTP client itself uses, so the check and the request see the same address.
-// Caller owns the result (g_uri_unref); nullptr when the text is not an absolute http(s) address.
-GUri* parse_http_url(std::string_view url);
+// `url` may be relative to `base` (a redirect's Location). Caller owns the result (g_uri_unref);
+// nullptr when the text does not give an absolute http(s) address.
+GUri* parse_http_url(std::string_view url, GUri* base = nullptr);
 
 std::optional<Origin> origin_of(GUri* uri);
 

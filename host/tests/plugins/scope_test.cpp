@@ -7,6 +7,7 @@
 
 #include "package/path_scope.h"
 #include "package/url_scope.h"
+#include "plugins/temporary_folder.h"
 
 namespace korvane::package {
 namespace {
@@ -18,9 +19,6 @@ namespace fs = std::filesystem;
 class PathScope : public testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/var/tmp/korvane-scope-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    base_ = pattern;
     home_ = base_ / "home";
     evil_ = base_ / "homeevil";
     fs::create_directories(home_ / "Documents");
@@ -30,11 +28,12 @@ class PathScope : public testing::Test {
     fs::create_symlink(evil_ / "secret.txt", home_ / "link-out");
     fs::create_symlink(home_ / "Documents" / "a.png", evil_ / "link-in");
   }
-  void TearDown() override { fs::remove_all(base_); }
 
   bool admits(const std::string& path) const { return resolve_in_path_scope(path, home_).has_value(); }
 
-  fs::path base_, home_, evil_;
+  testing_support::TemporaryFolder temporary_{"/var/tmp"};
+  const fs::path base_ = temporary_.path();
+  fs::path home_, evil_;
 };
 
 TEST_F(PathScope, AdmitsHomeAndBelowInCanonicalForm) {
@@ -63,10 +62,8 @@ TEST_F(PathScope, RefusesWhatLiesOutside) {
 }
 
 TEST_F(PathScope, FixedRootsAdmitTheirOwnFolders) {
-  char pattern[] = "/tmp/korvane-scope-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  EXPECT_TRUE(resolve_in_path_scope(pattern, "/nonexistent-home").has_value());
-  fs::remove(pattern);
+  const testing_support::TemporaryFolder folder;
+  EXPECT_TRUE(resolve_in_path_scope(folder.path().string(), "/nonexistent-home").has_value());
   EXPECT_FALSE(resolve_in_path_scope("/tmpfoo", "/nonexistent-home").has_value());
 }
 
