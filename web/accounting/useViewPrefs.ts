@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState } from "react";
+import { useCallback, useEffect, useRef, useState } from "react";
 import { getSetting, setSetting } from "../foundation/storage";
 import type { Scope } from "./figures";
 import type { KindFilter } from "./transactions";
@@ -54,8 +54,10 @@ export function useViewPrefs() {
     if (loadedRef.current) void setSetting(SETTING, { scope, filter, monthFilter, tab });
   }, [scope, filter, monthFilter, tab]);
 
-  const set = <K extends keyof AccountingViewPrefs>(field: K, value: AccountingViewPrefs[K]) =>
-    setPrefs((cur) => ({ ...cur, [field]: value }));
+  const set = useCallback(
+    <K extends keyof AccountingViewPrefs>(field: K, value: AccountingViewPrefs[K]) => setPrefs((cur) => ({ ...cur, [field]: value })),
+    [],
+  );
 
   return { prefs, loaded, set };
 }
