@@ -23,13 +23,7 @@ function module(id: ModuleId, label: string, group: ModuleGroup, icon: ReactNode
 
 export const MODULES: readonly ModuleEntry[] = [
   module("files", "Files", "dock", <FolderIcon />),
-  module(
-    "chat",
-    "AI Chat",
-    "dock",
-    <ChatIcon />,
-    lazy(() => import("./assistants/chat/ChatView").then((m) => ({ default: m.ChatView }))),
-  ),
+  module("chat", "AI Chat", "dock", <ChatIcon />),
   module("accounting", "Accounting", "dock", <ReceiptIcon />, lazy(() => import("./accounting/AccountingView").then((m) => ({ default: m.AccountingView })))),
   module("marketing", "Marketing Content", "dock", <MegaphoneIcon />),
   module("email", "Email", "dock", <EnvelopeIcon />),
@@ -41,29 +35,11 @@ export const MODULES: readonly ModuleEntry[] = [
     <GridIcon />,
     lazy(() => import("./foundation/catalogue/AllAppsView").then((m) => ({ default: m.AllAppsView }))),
   ),
-  module(
-    "settings",
-    "Settings",
-    "foot",
-    <GearIcon />,
-    lazy(() => import("./settings/SettingsView").then((m) => ({ default: m.SettingsView }))),
-  ),
+  module("settings", "Settings", "foot", <GearIcon />),
   module("referral", "Refer & earn", "foot", <GiftIcon />),
   module("buy-token", "Buy tokens", "hidden", <CircleIcon />),
-  module(
-    "notes",
-    "AI Notes",
-    "hidden",
-    <ReceiptIcon />,
-    lazy(() => import("./assistants/notes/NotesView").then((m) => ({ default: m.NotesView }))),
-  ),
-  module(
-    "translate",
-    "Translation",
-    "hidden",
-    <TranslateIcon />,
-    lazy(() => import("./assistants/translate/TranslateView").then((m) => ({ default: m.TranslateView }))),
-  ),
+  module("notes", "AI Notes", "hidden", <ReceiptIcon />),
+  module("translate", "Translation", "hidden", <TranslateIcon />),
 ];
 
 export const MODULES_BY_ID: Readonly<Record<string, ModuleEntry>> = Object.fromEntries(MODULES.map((m) => [m.id, m]));
