@@ -23,7 +23,13 @@ function module(id: ModuleId, label: string, group: ModuleGroup, icon: ReactNode
 
 export const MODULES: readonly ModuleEntry[] = [
   module("files", "Files", "dock", <FolderIcon />),
-  module("chat", "AI Chat", "dock", <ChatIcon />),
+  module(
+    "chat",
+    "AI Chat",
+    "dock",
+    <ChatIcon />,
+    lazy(() => import("./assistants/chat/ChatView").then((m) => ({ default: m.ChatView }))),
+  ),
   module("accounting", "Accounting", "dock", <ReceiptIcon />, lazy(() => import("./accounting/AccountingView").then((m) => ({ default: m.AccountingView })))),
   module("marketing", "Marketing Content", "dock", <MegaphoneIcon />),
   module("email", "Email", "dock", <EnvelopeIcon />),
@@ -38,8 +44,20 @@ export const MODULES: readonly ModuleEntry[] = [
   module("settings", "Settings", "foot", <GearIcon />),
   module("referral", "Refer & earn", "foot", <GiftIcon />),
   module("buy-token", "Buy tokens", "hidden", <CircleIcon />),
-  module("notes", "AI Notes", "hidden", <ReceiptIcon />),
-  module("translate", "Translation", "hidden", <TranslateIcon />),
+  module(
+    "notes",
+    "AI Notes",
+    "hidden",
+    <ReceiptIcon />,
+    lazy(() => import("./assistants/notes/NotesView").then((m) => ({ default: m.NotesView }))),
+  ),
+  module(
+    "translate",
+    "Translation",
+    "hidden",
+    <TranslateIcon />,
+    lazy(() => import("./assistants/translate/TranslateView").then((m) => ({ default: m.TranslateView }))),
+  ),
 ];
 
 export const MODULES_BY_ID: Readonly<Record<string, ModuleEntry>> = Object.fromEntries(MODULES.map((m) => [m.id, m]));

@@ -1,4 +1,7 @@
 import { ACCOUNTING_TEXTS } from "./accounting/texts";
+import { CHAT_TEXTS } from "./assistants/chat/texts";
+import { NOTES_TEXTS } from "./assistants/notes/texts";
+import { TRANSLATE_TEXTS } from "./assistants/translate/texts";
 import { APPS_TEXTS } from "./foundation/catalogue/texts";
 import type { NamedTextTable } from "./foundation/i18n/types";
 
@@ -7,5 +10,8 @@ import type { NamedTextTable } from "./foundation/i18n/types";
 // Each module adds its own `texts.ts` ({en, vi}) and one line here.
 export const MODULE_TEXT_TABLES: readonly NamedTextTable[] = [
   { name: "accounting", texts: ACCOUNTING_TEXTS },
+  { name: "chat", texts: CHAT_TEXTS },
   { name: "apps", texts: APPS_TEXTS },
+  { name: "notes", texts: NOTES_TEXTS },
+  { name: "translate", texts: TRANSLATE_TEXTS },
 ];
