@@ -15,5 +15,10 @@ inline constexpr int kWindowWidth = 1100;
 inline constexpr int kWindowHeight = 720;
 inline constexpr int kWindowMinWidth = 860;
 inline constexpr int kWindowMinHeight = 560;
+inline constexpr std::string_view kWindowPage = "index.html";
+inline constexpr bool kWindowMaximized = true;
+// The page draws its own title bar and frame.
+inline constexpr bool kWindowDecorations = false;
+inline constexpr int kWindowIconSide = 32;
 
 }  // namespace korvane::config

@@ -1,0 +1,2 @@
+import("./lazy-9c1d.js");
+console.log("app");
