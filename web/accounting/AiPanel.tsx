@@ -1,6 +1,7 @@
 import { TypingIndicator } from "../foundation/components";
 import { Icon } from "./icons";
 import type { Translate } from "./useAccountingText";
+import { formatCount } from "./numbers";
 
 interface Props {
   tr: Translate;
@@ -29,7 +30,7 @@ export function AiPanel({ tr, count, text, running, error, cost, model, onRun }:
   else
     bubble = (
       <>
-        {tr("accounting.ai.introBefore")} <b>{count}</b> {tr("accounting.ai.introMid")} <b>{analyze}</b> {tr("accounting.ai.introAfter")}
+        {tr("accounting.ai.introBefore")} <b>{formatCount(count)}</b> {tr("accounting.ai.introMid")} <b>{analyze}</b> {tr("accounting.ai.introAfter")}
       </>
     );
 

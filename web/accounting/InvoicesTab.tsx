@@ -2,7 +2,7 @@ import { documentTotals, listDocuments, type Invoice } from "./documents";
 import { ExportNotice } from "./ExportNotice";
 import { Icon, type IconName } from "./icons";
 import { docTypeLabel } from "./labels";
-import { formatMoney } from "./numbers";
+import { formatCount, formatMoney } from "./numbers";
 import { EmptyRow, RowButton } from "./tableParts";
 import type { Translate } from "./useAccountingText";
 
@@ -43,7 +43,7 @@ export function InvoicesTab({ tr, docs, search, onSearch, notice, onCreate, onVi
         </label>
         <span className="spacer" />
         <span className="muted">
-          {docs.length} {tr("accounting.inv.savedDocuments")}
+          {formatCount(docs.length)} {tr("accounting.inv.savedDocuments")}
         </span>
       </div>
       <ExportNotice notice={notice} />
@@ -52,7 +52,7 @@ export function InvoicesTab({ tr, docs, search, onSearch, notice, onCreate, onVi
         <div className="txhead">
           <b>{tr("accounting.inv.savedTitle")}</b>
           <span className="muted txcount">
-            {listed.length} {tr("accounting.tx.documents")}
+            {formatCount(listed.length)} {tr("accounting.tx.documents")}
           </span>
         </div>
         <div className="txscroll">

@@ -1,6 +1,6 @@
 import type { AccountingKpis } from "./figures";
 import { Icon } from "./icons";
-import { formatDong, formatPercent } from "./numbers";
+import { formatCount, formatDong, formatPercent } from "./numbers";
 import type { Translate } from "./useAccountingText";
 
 interface Props {
@@ -19,7 +19,7 @@ export function KpiCards({ tr, kpis, scopedCount }: Props) {
           {formatDong(kpis.revenue)} <span className="unit">₫</span>
         </div>
         <div className="ks up">
-          <Icon name="up" /> {kpis.inCount} {tr("accounting.kpi.incomeEntries")}
+          <Icon name="up" /> {formatCount(kpis.inCount)} {tr("accounting.kpi.incomeEntries")}
         </div>
       </div>
       <div className="kpi">
@@ -28,7 +28,7 @@ export function KpiCards({ tr, kpis, scopedCount }: Props) {
           {formatDong(kpis.expense)} <span className="unit">₫</span>
         </div>
         <div className="ks down">
-          <Icon name="down" /> {kpis.outCount} {tr("accounting.kpi.expenseEntries")}
+          <Icon name="down" /> {formatCount(kpis.outCount)} {tr("accounting.kpi.expenseEntries")}
         </div>
       </div>
       <div className="kpi">
@@ -43,10 +43,10 @@ export function KpiCards({ tr, kpis, scopedCount }: Props) {
       <div className="kpi">
         <div className="kt">{tr("accounting.kpi.pendingReview")}</div>
         <div className="kv warn">
-          {kpis.pending} <span className="unit">{tr("accounting.kpi.documents")}</span>
+          {formatCount(kpis.pending)} <span className="unit">{tr("accounting.kpi.documents")}</span>
         </div>
         <div className="ks muted">
-          {kpis.pending} {tr("accounting.kpi.awaitingCategorization")} · {scopedCount} {tr("accounting.kpi.totalDocuments")}
+          {formatCount(kpis.pending)} {tr("accounting.kpi.awaitingCategorization")} · {formatCount(scopedCount)} {tr("accounting.kpi.totalDocuments")}
         </div>
       </div>
     </div>

@@ -1,7 +1,7 @@
 import { partyInitials, type MonthBars, type PartyBalance } from "./figures";
 import { Icon } from "./icons";
 import { monthShort } from "./labels";
-import { formatMoney, formatSignedMoney } from "./numbers";
+import { formatCount, formatMoney, formatSignedMoney } from "./numbers";
 import type { VatSummary } from "./transactions";
 import type { Translate } from "./useAccountingText";
 
@@ -42,7 +42,7 @@ function Chart({ tr, bars, unreadable }: Pick<Props, "tr" | "bars" | "unreadable
       </div>
       {unreadable > 0 && (
         <div className="chartnote">
-          <Icon name="info" /> {tr("accounting.report.excluded", { n: unreadable })}
+          <Icon name="info" /> {tr("accounting.report.excluded", { n: formatCount(unreadable) })}
         </div>
       )}
     </div>
@@ -108,7 +108,7 @@ export function ReportSection({ tr, bars, unreadable, vat, scopeLabel, parties }
                     <span className={`pill ${customer ? "kh" : "ncc"}`}>
                       {tr(customer ? "accounting.parties.customer" : "accounting.parties.supplier")}
                     </span>{" "}
-                    {tr(customer ? "accounting.parties.netIn" : "accounting.parties.netOut")} · {p.count} {tr("accounting.tx.documents")}
+                    {tr(customer ? "accounting.parties.netIn" : "accounting.parties.netOut")} · {formatCount(p.count)} {tr("accounting.tx.documents")}
                   </div>
                 </div>
                 <b className={customer ? "pos" : "neg"}>{formatSignedMoney(customer ? "in" : "out", Math.abs(p.net))}</b>

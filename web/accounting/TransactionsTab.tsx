@@ -11,6 +11,7 @@ import { TransactionTable } from "./TransactionTable";
 import { monthKeys, unreadableCount, vatSummary, type KindFilter, type Transaction } from "./transactions";
 import type { Translate } from "./useAccountingText";
 import type { AccountingViewPrefs } from "./useViewPrefs";
+import { formatCount } from "./numbers";
 
 interface Props {
   tr: Translate;
@@ -91,7 +92,7 @@ export function TransactionsTab(props: Props) {
           ))}
           {figures.unreadable > 0 && (
             <option value={INVALID_MONTH}>
-              {tr("accounting.filter.invalidDate")} ({figures.unreadable})
+              {tr("accounting.filter.invalidDate")} ({formatCount(figures.unreadable)})
             </option>
           )}
         </select>
@@ -109,7 +110,7 @@ export function TransactionsTab(props: Props) {
         <div className="dtwarn" role="note">
           <Icon name="warn" />
           <span>
-            <b>{tr("accounting.date.warnTitle", { n: figures.unreadable })}</b> {tr("accounting.date.warnBody")}
+            <b>{tr("accounting.date.warnTitle", { n: formatCount(figures.unreadable) })}</b> {tr("accounting.date.warnBody")}
           </span>
           <button type="button" className="tbtn" onClick={() => setPref("monthFilter", INVALID_MONTH)}>
             {tr("accounting.date.warnShow")}
@@ -122,7 +123,7 @@ export function TransactionsTab(props: Props) {
           <div className="txhead">
             <b>{tr("accounting.tx.cardTitle")}</b>
             <span className="muted txcount">
-              {listed.length} {tr("accounting.tx.documents")}
+              {formatCount(listed.length)} {tr("accounting.tx.documents")}
               {prefs.monthFilter !== "all" && ` · ${cardMonthText(prefs.monthFilter, tr)}`}
             </span>
             <span className="spacer" />

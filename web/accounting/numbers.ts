@@ -2,6 +2,11 @@
 export const NUMBER_FORMAT = new Intl.NumberFormat("en-US", { maximumFractionDigits: 3 });
 const ONE_DECIMAL = new Intl.NumberFormat("en-US", { maximumFractionDigits: 1 });
 
+/** Counts, quantities and rates: grouped, as they are. */
+export function formatCount(value: number): string {
+  return NUMBER_FORMAT.format(value);
+}
+
 /** Reads a typed amount, quantity or price: every non-digit is dropped ("12.5" reads as 125). */
 export function parseAmount(text: string): number {
   const digits = String(text ?? "").replace(/[^0-9]/g, "");
