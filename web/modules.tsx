@@ -41,7 +41,13 @@ export const MODULES: readonly ModuleEntry[] = [
     <GridIcon />,
     lazy(() => import("./foundation/catalogue/AllAppsView").then((m) => ({ default: m.AllAppsView }))),
   ),
-  module("settings", "Settings", "foot", <GearIcon />),
+  module(
+    "settings",
+    "Settings",
+    "foot",
+    <GearIcon />,
+    lazy(() => import("./settings/SettingsView").then((m) => ({ default: m.SettingsView }))),
+  ),
   module("referral", "Refer & earn", "foot", <GiftIcon />),
   module("buy-token", "Buy tokens", "hidden", <CircleIcon />),
   module(

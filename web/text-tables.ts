@@ -4,11 +4,13 @@ import { NOTES_TEXTS } from "./assistants/notes/texts";
 import { TRANSLATE_TEXTS } from "./assistants/translate/texts";
 import { APPS_TEXTS } from "./foundation/catalogue/texts";
 import type { NamedTextTable } from "./foundation/i18n/types";
+import { SETTINGS_TEXTS } from "./settings/texts";
 
 // The module text tables, in merge order (a later table wins on a clash): settings, accounting,
 // crm, files, chat, marketing, email, apps, referral, notes, translate, buytoken.
 // Each module adds its own `texts.ts` ({en, vi}) and one line here.
 export const MODULE_TEXT_TABLES: readonly NamedTextTable[] = [
+  { name: "settings", texts: SETTINGS_TEXTS },
   { name: "accounting", texts: ACCOUNTING_TEXTS },
   { name: "chat", texts: CHAT_TEXTS },
   { name: "apps", texts: APPS_TEXTS },
