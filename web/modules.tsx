@@ -22,7 +22,7 @@ function module(id: ModuleId, label: string, group: ModuleGroup, icon: ReactNode
 }
 
 export const MODULES: readonly ModuleEntry[] = [
-  module("files", "Files", "dock", <FolderIcon />),
+  module("files", "Files", "dock", <FolderIcon />, lazy(() => import("./files/FilesView").then((m) => ({ default: m.FilesView })))),
   module(
     "chat",
     "AI Chat",

@@ -1,0 +1,210 @@
+import type { MouseEvent } from "react";
+import { formatBytes } from "../foundation/format";
+import { fileUrl, isDesktop, isPreviewImage, type FsEntry } from "../foundation/host";
+import { buttonRole } from "./buttonRole";
+import { FileKindIcon, FolderCrossIcon, FolderPlusIcon } from "./icons";
+import { badgeClassOf, extBadge, fileKind } from "./kinds";
+import { formatFileTime } from "./paths";
+import type { ViewMode } from "./settings";
+import type { FilesText } from "./useFilesText";
+
+export function ExtBadge({ entry }: { entry: FsEntry }) {
+  const text = extBadge(entry);
+  return text ? <span className={`kind ${badgeClassOf(fileKind(entry))}`}>{text}</span> : null;
+}
+
+export interface ListingProps {
+  tx: FilesText;
+  view: ViewMode;
+  shown: FsEntry[];
+  selection: ReadonlySet<string>;
+  previewedPath: string | null;
+  hidden: ReadonlySet<string>;
+  onRowClick: (entry: FsEntry) => void;
+  onOpenItem: (entry: FsEntry) => void;
+  onDoubleClick: (entry: FsEntry) => void;
+  onToggleSelected: (path: string) => void;
+  onToggleSelectAll: () => void;
+  onContextMenu: (event: MouseEvent, path: string) => void;
+}
+
+function Check({ state, title, onToggle }: { state: "on" | "some" | ""; title?: string; onToggle: () => void }) {
+  return (
+    <span
+      className={state ? `fcheck ${state}` : "fcheck"}
+      role="checkbox"
+      aria-checked={state === "on" ? true : state === "some" ? "mixed" : false}
+      tabIndex={0}
+      title={title}
+      onClick={(e) => {
+        e.stopPropagation();
+        onToggle();
+      }}
+      onKeyDown={(e) => {
+        if (e.key !== " " && e.key !== "Enter") return;
+        e.preventDefault();
+        e.stopPropagation();
+        onToggle();
+      }}
+    />
+  );
+}
+
+export function Listing(p: ListingProps) {
+  const { tx, shown, selection } = p;
+  const hiddenBadge = <span className="hidebadge">{tx("files.hidden.badge", "hidden")}</span>;
+  if (p.view === "grid") {
+    return (
+      <div className="flist grid">
+        {shown.map((entry) => {
+          const kind = fileKind(entry);
+          const hidden = p.hidden.has(entry.path);
+          const thumb = !entry.is_dir && isPreviewImage(entry.ext) ? fileUrl(entry.path) : "";
+          return (
+            <div
+              key={entry.path}
+              className={["gcard", entry.is_dir && "folder", hidden && "hiddenrow"].filter(Boolean).join(" ")}
+              onClick={() => p.onOpenItem(entry)}
+              onContextMenu={(e) => p.onContextMenu(e, entry.path)}
+            >
+              {hidden ? hiddenBadge : null}
+              <div className="gthumb">{thumb ? <img src={thumb} alt={entry.name} loading="lazy" /> : <FileKindIcon kind={kind} />}</div>
+              <div className="gname" title={entry.name}>
+                {entry.name}
+              </div>
+              <div className="gmeta">
+                <ExtBadge entry={entry} />
+                {entry.is_dir ? tx("files.folder", "Folder") : formatBytes(entry.size)}
+              </div>
+            </div>
+          );
+        })}
+      </div>
+    );
+  }
+  const allOn = shown.length > 0 && selection.size >= shown.length;
+  return (
+    <div className="flist" role="grid">
+      <div className="fhead grid5" role="row">
+        <Check
+          state={allOn ? "on" : selection.size > 0 ? "some" : ""}
+          title={allOn ? tx("files.selectAll.clear", "Clear the selection") : tx("files.selectAll.visible", "Select all {n} items shown", { n: shown.length })}
+          onToggle={p.onToggleSelectAll}
+        />
+        <span>{tx("files.col.name", "Name")}</span>
+        <span>{tx("files.col.size", "Size")}</span>
+        <span>{tx("files.col.modified", "Modified")}</span>
+      </div>
+      {shown.map((entry) => {
+        const hidden = p.hidden.has(entry.path);
+        const selected = selection.has(entry.path) || entry.path === p.previewedPath;
+        return (
+          <div
+            key={entry.path}
+            role="row"
+            data-path={entry.path}
+            className={["frow", "grid5", entry.is_dir && "folder", selected && "sel", hidden && "hiddenrow"].filter(Boolean).join(" ")}
+            onClick={() => p.onRowClick(entry)}
+            onDoubleClick={() => p.onDoubleClick(entry)}
+            onContextMenu={(e) => p.onContextMenu(e, entry.path)}
+          >
+            <Check state={selection.has(entry.path) ? "on" : ""} onToggle={() => p.onToggleSelected(entry.path)} />
+            <span className="fname">
+              <FileKindIcon kind={fileKind(entry)} />
+              <span
+                className="fnametext"
+                onClick={(e) => {
+                  e.stopPropagation();
+                  p.onOpenItem(entry);
+                }}
+              >
+                {entry.name}
+              </span>
+              {entry.is_dir ? null : <ExtBadge entry={entry} />}
+              {hidden ? hiddenBadge : null}
+            </span>
+            <span className="muted">{entry.is_dir ? "—" : formatBytes(entry.size)}</span>
+            <span className="muted">{formatFileTime(entry.modified)}</span>
+          </div>
+        );
+      })}
+    </div>
+  );
+}
+
+export function EmptyState({ tx, filtered, onClear, onPick }: { tx: FilesText; filtered: boolean; onClear: () => void; onPick: () => void }) {
+  const pick = (
+    <button type="button" onClick={onPick}>
+      {tx("files.pickFolder", "Pick folder")}
+    </button>
+  );
+  if (!isDesktop()) {
+    return (
+      <div className="fempty">
+        <FolderCrossIcon />
+        <h3>{tx("files.empty.webTitle", "Open in the app to browse real files")}</h3>
+        <p>{tx("files.empty.webDesc", "Web browsers can't access the disk. Open Korvane in the desktop app to browse your machine's real files.")}</p>
+        {pick}
+      </div>
+    );
+  }
+  return (
+    <div className="fempty">
+      <FolderPlusIcon />
+      <h3>{tx("files.empty.title", "Empty folder")}</h3>
+      <p>{filtered ? tx("files.empty.noMatch", "No items match the filter/search in this folder.") : tx("files.empty.noItems", "This folder has no items, or it couldn't be read.")}</p>
+      {filtered ? (
+        <button type="button" onClick={onClear}>
+          {tx("files.empty.clearFilters", "Clear filters")}
+        </button>
+      ) : (
+        pick
+      )}
+    </div>
+  );
+}
+
+export interface BulkBarProps {
+  tx: FilesText;
+  count: number;
+  shownCount: number;
+  allHidden: boolean;
+  onAsk: () => void;
+  onHide: () => void;
+  onUnhide: () => void;
+  onTrash: () => void;
+  onDeselect: () => void;
+}
+
+export function BulkBar(p: BulkBarProps) {
+  const { tx } = p;
+  return (
+    <div className="bulk">
+      <span title={tx("files.bulk.scope", "Only the {m} items currently shown can be selected", { m: p.shownCount })}>
+        <b>
+          {p.count} {tx("files.bulk.items", "items")}
+        </b>{" "}
+        {tx("files.bulk.selected", "selected")}
+      </span>
+      <span className="sp" />
+      <span className="ba" {...buttonRole(p.onAsk)}>
+        {tx("files.askAI", "Ask AI")}
+      </span>
+      {p.allHidden ? (
+        <span className="ba ghost" {...buttonRole(p.onUnhide)}>
+          {tx("files.unhide", "Unhide")}
+        </span>
+      ) : (
+        <span className="ba ghost" {...buttonRole(p.onHide)}>
+          {tx("files.hide", "Hide")}
+        </span>
+      )}
+      <span className="ba danger" {...buttonRole(p.onTrash)}>
+        {tx("files.moveToTrash", "Move to Trash")}
+      </span>
+      <span className="ba ghost" {...buttonRole(p.onDeselect)}>
+        {tx("files.deselect", "Deselect")}
+      </span>
+    </div>
+  );
+}
