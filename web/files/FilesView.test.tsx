@@ -185,3 +185,40 @@ describe("quick look", () => {
     expect(document.querySelector(".fprev")).toBeNull();
   });
 });
+
+describe("duplicates finder", () => {
+  it("groups copies by size and name, and trashing one copy moves it to the trash", async () => {
+    const disk = workDisk();
+    disk.put(`${W}/Old/A.TXT`, "0123456789");
+    disk.put(`${W}/a.txt`, "abcdefghij");
+    const desk = await renderFilesView(disk, { "files.root": W });
+    await click(screen.getByRole("button", { name: "Scan this folder for duplicate files" }));
+    await settle(10);
+    const card = document.querySelector(".dupcard") as HTMLElement;
+    expect(card.querySelector(".dupstat")).toHaveTextContent("1 duplicate group · 10 B wasted space");
+    expect(card.querySelector(".dupgh")).toHaveTextContent("A.TXT10 B · 2 copies");
+    await click(card.querySelectorAll(".da.danger")[1]);
+    await click(within(screen.getAllByRole("dialog")[1]).getByText("Move to Trash"));
+    expect(desk.disk.trashed).toEqual([`${W}/a.txt`]);
+    expect(card.querySelector(".dupempty")).toHaveTextContent("No duplicates found");
+    expect(toast()).toHaveTextContent("Moved “a.txt” to the Trash.");
+  });
+});
+
+describe("toast", () => {
+  it("an older toast's timer does not clear a newer toast", async () => {
+    await renderFilesView(workDisk(), { "files.root": W });
+    const create = async (name: string) => {
+      await click(screen.getByRole("button", { name: "Create a new folder in the current folder" }));
+      fireEvent.change(screen.getByPlaceholderText("Folder name…"), { target: { value: name } });
+      await click(screen.getByText("Create"));
+    };
+    await create("X");
+    await settle(1500);
+    await create("Y");
+    await settle(1300);
+    expect(toast()).toHaveTextContent("Folder “Y” created.");
+    await settle(1400);
+    expect(toast()).toBeNull();
+  });
+});
