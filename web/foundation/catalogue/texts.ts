@@ -70,7 +70,7 @@ const vi: Record<keyof typeof en, string> = {
   "apps.cat.creative": "Sáng tạo",
   "apps.files.name": "Tệp",
   "apps.files.desc": "Duyệt, đồng bộ và hỏi AI về tệp của bạn",
-  "apps.chat.name": "AI Chat",
+  "apps.chat.name": "Trò chuyện AI",
   "apps.chat.desc": "Trợ lý AI của riêng bạn, làm việc riêng tư trên dữ liệu của bạn",
   "apps.accounting.name": "Kế toán",
   "apps.accounting.desc": "Nhập hóa đơn, phân loại chi phí, tổng hợp",
