@@ -24,9 +24,11 @@ void answer(WebKitURISchemeRequest* request, gpointer data) {
   GInputStream* stream = g_memory_input_stream_new_from_bytes(body);
   WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(size));
   webkit_uri_scheme_response_set_status(response, 200, "OK");
-  webkit_uri_scheme_response_set_content_type(response, std::string(served->content_type).c_str());
+  const std::string content_type(served->content_type);
+  webkit_uri_scheme_response_set_content_type(response, content_type.c_str());
+  // The type above is the resource's; the header is what fetch() shows the page.
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-  soup_message_headers_append(headers, "Access-Control-Allow-Origin", "korvane://app");
+  soup_message_headers_replace(headers, "Content-Type", content_type.c_str());
   webkit_uri_scheme_response_set_http_headers(response, headers);
   webkit_uri_scheme_request_finish_with_response(request, response);
   g_object_unref(response);
@@ -41,11 +43,11 @@ void register_app_scheme(WebKitWebContext* context, package::AssetTable assets) 
   webkit_web_context_register_uri_scheme(
       context, scheme.c_str(), answer, new package::AssetTable(assets),
       [](gpointer data) { delete static_cast<package::AssetTable*>(data); });
-  // A secure, local origin whose modules and workers load like those of an https site.
+  // A secure origin whose modules, fetches and workers load like those of an https site. Not
+  // registered as local: WebKit would then treat it like file: and refuse its own workers.
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
   webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
-  webkit_security_manager_register_uri_scheme_as_local(security, scheme.c_str());
 }
 
 }  // namespace korvane::shell

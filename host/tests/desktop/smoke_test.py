@@ -49,6 +49,15 @@ class RunningApp(unittest.TestCase):
         self.assertEqual(href, "korvane://app/index.html")
         self.assertEqual(kinds, ["function", "function"])
 
+    def test_app_origin_fetches_and_starts_workers_like_an_https_site(self):
+        # PDF.js reads PDFs in a module worker loaded from the packed assets.
+        result = self.app.session.execute_async(
+            "const done = arguments[0];"
+            "new Worker('/assets/not-packed.mjs', {type: 'module'}).terminate();"
+            "fetch('/settings').then((r) => done([r.status, r.headers.get('content-type'), window.isSecureContext]),"
+            "                        (e) => done(String(e)));")
+        self.assertEqual(result, [200, "text/html", True])
+
     def test_asset_url_encodes_the_whole_path(self):
         url = self.app.session.execute("return __KORVANE__.assetUrl(arguments[0])", "/home/a b/ç#1.pdf")
         self.assertEqual(url, "korvane-asset://localhost/%2Fhome%2Fa%20b%2F%C3%A7%231.pdf")
@@ -95,6 +104,13 @@ class RunningApp(unittest.TestCase):
         self.assertTrue(is_maximised(self.window))
         self.assertIn("minimum size: 860 by 560", xprop(self.window, "WM_NORMAL_HINTS"))
         self.assertEqual(xprop(self.window, "WM_NAME").split("=", 1)[1].strip(), '"Korvane"')
+        self.assertIn("Icon (32 x 32)", xprop(self.window, "_NET_WM_ICON"))
+
+    def test_application_data_folders_are_private_and_named_by_the_identifier(self):
+        for base in ("XDG_CONFIG_HOME", "XDG_DATA_HOME"):
+            folder = os.path.join(os.environ[base], "au.com.velmora.tessaly")
+            with self.subTest(folder=folder):
+                self.assertEqual(os.stat(folder).st_mode & 0o777, 0o700)
 
     def test_page_cannot_leave_the_app_or_open_windows(self):
         session = self.app.session
