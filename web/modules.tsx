@@ -33,7 +33,13 @@ export const MODULES: readonly ModuleEntry[] = [
   module("accounting", "Accounting", "dock", <ReceiptIcon />, lazy(() => import("./accounting/AccountingView").then((m) => ({ default: m.AccountingView })))),
   module("marketing", "Marketing Content", "dock", <MegaphoneIcon />),
   module("email", "Email", "dock", <EnvelopeIcon />),
-  module("crm", "CRM — Customers", "dock", <PeopleIcon />),
+  module(
+    "crm",
+    "CRM — Customers",
+    "dock",
+    <PeopleIcon />,
+    lazy(() => import("./crm/CrmView").then((m) => ({ default: m.CrmView }))),
+  ),
   module(
     "apps",
     "All apps",

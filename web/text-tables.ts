@@ -2,6 +2,7 @@ import { ACCOUNTING_TEXTS } from "./accounting/texts";
 import { CHAT_TEXTS } from "./assistants/chat/texts";
 import { NOTES_TEXTS } from "./assistants/notes/texts";
 import { TRANSLATE_TEXTS } from "./assistants/translate/texts";
+import { CRM_TEXTS } from "./crm/texts";
 import { FILES_TEXTS } from "./files/texts";
 import { APPS_TEXTS } from "./foundation/catalogue/texts";
 import type { NamedTextTable } from "./foundation/i18n/types";
@@ -13,6 +14,7 @@ import { SETTINGS_TEXTS } from "./settings/texts";
 export const MODULE_TEXT_TABLES: readonly NamedTextTable[] = [
   { name: "settings", texts: SETTINGS_TEXTS },
   { name: "accounting", texts: ACCOUNTING_TEXTS },
+  { name: "crm", texts: CRM_TEXTS },
   { name: "files", texts: FILES_TEXTS },
   { name: "chat", texts: CHAT_TEXTS },
   { name: "apps", texts: APPS_TEXTS },
