@@ -151,7 +151,7 @@ const vi: Record<keyof typeof en, string> = {
   "chat.export.you": "Bạn",
   "chat.export.assistant": "Trợ lý",
   "chat.export.attached": "Đính kèm:",
-  "chat.export.noText": "_(không có nội dung)_",
+  "chat.export.noText": "_(không có văn bản)_",
   "chat.export.noContent": "_(không có nội dung)_",
 };
 

@@ -265,6 +265,7 @@ export function useChatSession(tr: TableText, screen: ChatScreen) {
   );
 
   const modelName = formatModelName(model?.model ?? "");
+  const currentModelName = useCallback(() => formatModelName(modelRef.current?.model ?? ""), []);
 
   const sendMessage = useCallback(() => {
     const text = inputRef.current.trim();
@@ -292,8 +293,8 @@ export function useChatSession(tr: TableText, screen: ChatScreen) {
     drafts.save(threadId, "", []);
     screenRef.current.fitComposer();
     screenRef.current.scrollToEnd();
-    void requestAnswer(question, formatModelName(modelRef.current?.model ?? ""), threadId, files.map(({ name, content }) => ({ name, content })));
-  }, [drafts, requestAnswer, setActive, showMessages, setInput, setAttachments]);
+    void requestAnswer(question, currentModelName(), threadId, files.map(({ name, content }) => ({ name, content })));
+  }, [drafts, requestAnswer, currentModelName, setActive, showMessages, setInput, setAttachments]);
 
   const stopGeneration = useCallback(() => {
     const request = pending.current;
@@ -337,9 +338,9 @@ export function useChatSession(tr: TableText, screen: ChatScreen) {
       const remaining = list.filter((_, i) => i !== at);
       showMessages(remaining);
       persistMessages(threadId, remaining);
-      void requestAnswer(user.text.trim() || ATTACHMENTS_ONLY_QUESTION, formatModelName(modelRef.current?.model ?? ""), threadId);
+      void requestAnswer(user.text.trim() || ATTACHMENTS_ONLY_QUESTION, currentModelName(), threadId);
     },
-    [showMessages, persistMessages, requestAnswer],
+    [showMessages, persistMessages, requestAnswer, currentModelName],
   );
 
   const selectThread = useCallback(

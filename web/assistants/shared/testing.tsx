@@ -1,6 +1,6 @@
 // Test support: a view inside the real language and token providers, on the browser-mode storage,
 // talking to the stand-in broker on 127.0.0.1.
-import { render } from "@testing-library/react";
+import { configure, render } from "@testing-library/react";
 import type { ReactNode } from "react";
 import { afterAll, beforeAll, beforeEach, vi } from "vitest";
 import { SIGN_IN_CODE, startBroker, type StandInBroker } from "../../e2e/broker/server.mjs";
@@ -37,6 +37,9 @@ export interface LoggedInference {
  * storage and the broker before each test. Call `signIn` to have a session.
  */
 export function useStandInBroker() {
+  // A full run loads many suites at once; the first render of a view can then take seconds.
+  vi.setConfig({ testTimeout: 20_000 });
+  configure({ asyncUtilTimeout: 5_000 });
   const realFetch = globalThis.fetch;
   let broker: StandInBroker;
   beforeAll(async () => {
