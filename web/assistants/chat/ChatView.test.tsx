@@ -87,7 +87,9 @@ describe("stopping and cancelling a pending answer", () => {
   async function pendingTurn() {
     await broker.signIn();
     await broker.rule({ path: "/inference", hang: true, times: 1 });
+    store("chat.threads", [{ id: "thr_older", title: "Older", messages: [], updatedAt: 1 }]);
     await openView();
+    await user.click(screen.getByRole("button", { name: "Start a new conversation" }));
     await send("Slow question");
     await screen.findByRole("button", { name: "Stop generating" });
   }
@@ -106,11 +108,12 @@ describe("stopping and cancelling a pending answer", () => {
     [
       "delete the open thread",
       async () => {
-        await user.click(screen.getByRole("button", { name: "Conversation options" }));
-        await user.click(screen.getByText("Delete conversation"));
-        await user.click(screen.getByRole("button", { name: "Delete" }));
+        const item = screen.getByText("Slow question", { selector: ".ctt" }).closest(".citem") as HTMLElement;
+        await user.click(within(item).getByRole("button", { name: "Conversation options" }));
+        await user.click(within(item).getByText("Delete conversation"));
+        await user.click(within(item).getByRole("button", { name: "Delete" }));
       },
-      (t: ChatThread[]) => expect(t.map((x) => x.title)).toEqual(["New conversation"]),
+      (t: ChatThread[]) => expect(t.map((x) => [x.title, x.messages.length])).toEqual([["Older", 0]]),
     ],
   ])("%s: the request ends and stores no answer of its own", async (_name, act, check) => {
     await pendingTurn();
@@ -234,6 +237,18 @@ describe("the keyboard and the thread list", () => {
     await waitFor(() => expect(screen.getByRole("banner")).toHaveTextContent("Oldest"));
     expect(threads().map((x) => x.id)).toEqual(["thr_1", "thr_3"]);
     await act(() => sleep(0));
+  });
+
+  it("opens one menu at a time and closes them on a click outside", async () => {
+    await openView();
+    await user.click(screen.getByRole("button", { name: "Attach a file from Workspace" }));
+    // The browser mode lists no folders, which the picker shows as an empty folder.
+    expect(await screen.findByText("No documents found in your Workspace folder.")).toBeInTheDocument();
+    await user.click(screen.getByRole("button", { name: /AI model \(Cloud\)/ }));
+    expect(screen.queryByText("Attach from Workspace", { selector: ".ah" })).toBeNull();
+    expect(screen.getByText("Balanced · document analysis, drafting.")).toBeInTheDocument();
+    await user.click(screen.getByText("Your Tessaly assistant"));
+    expect(screen.queryByText("Balanced · document analysis, drafting.")).toBeNull();
   });
 
   it("shows the list's empty line with no threads, and the Vietnamese texts", async () => {
