@@ -171,8 +171,4 @@ std::optional<std::string> refuse_plugin_call(std::string_view key, const Caller
   return "Command " + std::string(key) + " not allowed by ACL";
 }
 
-std::string unavailable_text(std::string_view key) {
-  return "Command " + std::string(key) + " is not available on this platform";
-}
-
 }  // namespace korvane::package

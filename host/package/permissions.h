@@ -21,8 +21,4 @@ std::optional<std::string> refuse_plugin_call(std::string_view key, const Caller
 // Every command key the window "main" is granted, sorted.
 const std::vector<std::string_view>& granted_plugin_commands();
 
-// The answer to a granted command that no plug-in of this platform carries out
-// (menus, tray, images, events, ...).
-std::string unavailable_text(std::string_view key);
-
 }  // namespace korvane::package

@@ -2,15 +2,9 @@
 
 #include <glib.h>
 
-#include <memory>
 
 namespace korvane::package {
 namespace {
-
-struct UriUnref {
-  void operator()(GUri* uri) const { g_uri_unref(uri); }
-};
-using UriPtr = std::unique_ptr<GUri, UriUnref>;
 
 // The flags the HTTP client parses with: paths and queries stay encoded, the scheme is
 // normalised (a default port becomes "none"); the host is decoded and IDN-normalised.
@@ -26,7 +20,7 @@ std::string lower(std::string_view text) {
 bool is_loopback(const std::string& host) { return host == "127.0.0.1" || host == "localhost" || host == "::1"; }
 
 std::optional<Origin> allow_list_origin(std::string_view text) {
-  UriPtr uri(parse_http_url(text));
+  const UriPtr uri = parse_http_url(text);
   if (!uri) return std::nullopt;
   const char* path = g_uri_get_path(uri.get());
   const bool bare = (!path || !*path || std::string_view(path) == "/") && !g_uri_get_query(uri.get()) &&
@@ -39,16 +33,15 @@ std::optional<Origin> allow_list_origin(std::string_view text) {
 
 }  // namespace
 
-GUri* parse_http_url(std::string_view url, GUri* base) {
+void UriUnref::operator()(GUri* uri) const { g_uri_unref(uri); }
+
+UriPtr parse_http_url(std::string_view url, GUri* base) {
   const std::string text(url);
-  GUri* uri = g_uri_parse_relative(base, text.c_str(), kHttpFlags, nullptr);
+  UriPtr uri(g_uri_parse_relative(base, text.c_str(), kHttpFlags, nullptr));
   if (!uri) return nullptr;
-  const std::string scheme = lower(g_uri_get_scheme(uri));
-  const char* host = g_uri_get_host(uri);
-  if ((scheme != "http" && scheme != "https") || !host || !*host) {
-    g_uri_unref(uri);
-    return nullptr;
-  }
+  const std::string scheme = lower(g_uri_get_scheme(uri.get()));
+  const char* host = g_uri_get_host(uri.get());
+  if ((scheme != "http" && scheme != "https") || !host || !*host) return nullptr;
   return uri;
 }
 
@@ -73,7 +66,7 @@ bool HttpAllowList::allows(GUri* uri) const {
 }
 
 bool HttpAllowList::allows(std::string_view url) const {
-  UriPtr uri(parse_http_url(url));
+  const UriPtr uri = parse_http_url(url);
   return uri && allows(uri.get());
 }
 

@@ -2,6 +2,7 @@
 // opener may hand to the system.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,10 +20,15 @@ struct Origin {
   bool operator==(const Origin&) const = default;
 };
 
+struct UriUnref {
+  void operator()(GUri* uri) const;
+};
+using UriPtr = std::unique_ptr<GUri, UriUnref>;
+
 // The parse that the HTTP client itself uses, so the check and the request see the same address.
-// `url` may be relative to `base` (a redirect's Location). Caller owns the result (g_uri_unref);
-// nullptr when the text does not give an absolute http(s) address.
-GUri* parse_http_url(std::string_view url, GUri* base = nullptr);
+// `url` may be relative to `base` (a redirect's Location). Empty when the text does not give an
+// absolute http(s) address.
+UriPtr parse_http_url(std::string_view url, GUri* base = nullptr);
 
 std::optional<Origin> origin_of(GUri* uri);
 

@@ -1,6 +1,5 @@
 #include "shell/plugins/http_plugin.h"
 
-#include <glib/gstdio.h>
 #include <libsoup/soup.h>
 
 #include <algorithm>
@@ -19,11 +18,6 @@ constexpr int kMaxRedirects = 20;
 constexpr guint kIoTimeoutSeconds = 300;
 // A response whose body the page never asks for is forgotten after this long.
 constexpr guint kUnreadBodySeconds = 300;
-
-struct UriUnref {
-  void operator()(GUri* uri) const { g_uri_unref(uri); }
-};
-using UriPtr = std::unique_ptr<GUri, UriUnref>;
 
 // RFC 9110 token characters: methods and header names.
 bool is_token(std::string_view text) {
@@ -57,7 +51,7 @@ struct HttpPlugin::Request {
   HttpPlugin* owner = nullptr;
   std::uint64_t rid = 0;
   std::string method;
-  UriPtr uri;
+  package::UriPtr uri;
   std::vector<std::pair<std::string, std::string>> headers;
   std::optional<std::string> body;
   int redirects = 0;
@@ -126,14 +120,13 @@ void on_body(GObject* source, GAsyncResult* result, gpointer data) {
 }
 
 // A redirect is followed only within the allow-list; any other answers the page as it is.
-GUri* permitted_redirect(const HttpPlugin::Request& request, const package::HttpAllowList& allow_list) {
+package::UriPtr permitted_redirect(const HttpPlugin::Request& request, const package::HttpAllowList& allow_list) {
   const guint status = soup_message_get_status(request.message);
   const char* location = soup_message_headers_get_one(soup_message_get_response_headers(request.message), "Location");
   const bool redirect = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
   if (!redirect || !location || request.redirects >= kMaxRedirects) return nullptr;
-  GUri* next = package::parse_http_url(location, soup_message_get_uri(request.message));
-  if (next && !allow_list.allows(next)) g_clear_pointer(&next, g_uri_unref);
-  return next;
+  auto next = package::parse_http_url(location, soup_message_get_uri(request.message));
+  return next && allow_list.allows(next.get()) ? std::move(next) : nullptr;
 }
 
 }  // namespace
@@ -173,7 +166,7 @@ void HttpPlugin::Request::send() {
         g_autoptr(GInputStream) stream = soup_session_send_finish(SOUP_SESSION(session), result, &error);
         if (!stream) return request->fail(error_text(error));
 
-        if (GUri* next = permitted_redirect(*request, request->owner->allow_list_)) {
+        if (auto next = permitted_redirect(*request, request->owner->allow_list_)) {
           const guint status = soup_message_get_status(request->message);
           // As browsers do: 303 turns anything but HEAD into GET; 301 and 302 turn POST into GET.
           if ((status == 303 && request->method != "HEAD") || ((status == 301 || status == 302) && request->method == "POST")) {
@@ -183,7 +176,7 @@ void HttpPlugin::Request::send() {
               return g_ascii_strcasecmp(header.first.c_str(), "Content-Type") == 0;
             });
           }
-          request->uri.reset(next);
+          request->uri = std::move(next);
           request->redirects++;
           return request->send();
         }
@@ -270,7 +263,7 @@ bool HttpPlugin::call(std::string_view command, const nlohmann::json& json, Resp
 
 void HttpPlugin::fetch(const nlohmann::json& config, const Respond& respond) {
   const std::string url = PluginArgs::field(config, "url");
-  UriPtr uri(package::parse_http_url(url));
+  auto uri = package::parse_http_url(url);
   if (!uri || !allow_list_.allows(uri.get())) return respond(reject("URL not allowed by the HTTP scope: " + url));
 
   auto request = std::make_shared<Request>();

@@ -6,6 +6,7 @@ usage: plugins_test.py PATH-TO-KORVANE   (inside tools/test-session.sh)
 
 import base64
 import os
+import re
 import shutil
 import stat
 import subprocess
@@ -152,6 +153,49 @@ class Plugins(unittest.TestCase):
         time.sleep(0.5)
         self.assertEqual(self.desktop.opened(), ["https://korvane.app/plain", "https://korvane.app/pricing"])
         self.assertEqual(session.execute("return location.href"), "korvane://app/index.html")
+
+
+def window_geometry(window):
+    """(x, y, width, height) of the window on the screen."""
+    text = subprocess.run(["xdotool", "getwindowgeometry", window], capture_output=True, text=True, check=True).stdout
+    x, y = re.search(r"Position: (\d+),(\d+)", text).groups()
+    width, height = re.search(r"Geometry: (\d+)x(\d+)", text).groups()
+    return int(x), int(y), int(width), int(height)
+
+
+def pointer_drag(start, step, pressed=lambda: True, steps=10):
+    """Presses the first button at start, waits until pressed() holds, moves by step a few
+    times, and releases."""
+    x, y = start
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "sleep", "0.2", "mousedown", "1"], check=True)
+    wait_for(pressed, what="the press to be taken")
+    for i in range(1, steps + 1):
+        subprocess.run(["xdotool", "mousemove", str(x + step[0] * i), str(y + step[1] * i), "sleep", "0.03"], check=True)
+    subprocess.run(["xdotool", "mouseup", "1"], check=True)
+
+
+class Frame(unittest.TestCase):
+    def test_frameless_window_moves_from_the_page_and_resizes_from_its_border(self):
+        with launch_app(BINARY) as app:
+            window = app.x_window()
+            app.invoke("plugin:window|toggle_maximize", {"label": "main"})
+            wait_for(lambda: app.invoke("plugin:window|is_maximized", {"label": "main"}) == ["ok", False],
+                     what="the window to be restored")
+            # The page starts a move from its own title bar on a primary-button press.
+            app.session.execute("document.addEventListener('mousedown', (event) => { if (event.button === 0)"
+                                "  __KORVANE__.invoke('plugin:window|start_dragging', {label: 'main'})"
+                                "    .then(() => { window.dragging = true; }); });")
+            # Other tests' windows may share the screen: this one must be on top under the pointer.
+            subprocess.run(["xdotool", "windowactivate", "--sync", window, "windowraise", window], check=True)
+            x, y, width, height = wait_for(lambda: window_geometry(window)[2] == 1100 and window_geometry(window))
+            pointer_drag((x + width // 2, y + 20), (9, 7), lambda: app.session.execute("return window.dragging === true"))
+            moved = wait_for(lambda: window_geometry(window)[:2] != (x, y) and window_geometry(window), what="the move")
+            self.assertEqual(moved, (x + 90, y + 70, width, height))
+            x, y = moved[:2]
+            # The window manager takes the border press over; give it a moment on a busy machine.
+            pointer_drag((x + width - 2, y + height // 2), (8, 0), lambda: time.sleep(1) or True)
+            resized = wait_for(lambda: window_geometry(window)[2] != width and window_geometry(window), what="the resize")
+            self.assertEqual(resized, (x, y, width + 80, height))
 
 
 class Closing(unittest.TestCase):
