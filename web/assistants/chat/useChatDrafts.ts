@@ -7,6 +7,8 @@ const DRAFT_DELAY_MS = 400;
 
 export function useChatDrafts(saveHistory: MutableRefObject<boolean>) {
   const drafts = useRef<ChatDrafts>({});
+  // The setting is written only once its stored value has been read.
+  const loaded = useRef(false);
   const timer = useRef<number | undefined>(undefined);
 
   const cancelTimer = useCallback(() => {
@@ -16,13 +18,14 @@ export function useChatDrafts(saveHistory: MutableRefObject<boolean>) {
 
   const load = useCallback((raw: unknown) => {
     drafts.current = readDrafts(raw);
+    loaded.current = true;
   }, []);
 
   const save = useCallback(
     (threadId: string | null, input: string, attachments: readonly { name: string; path: string }[]) => {
       if (!threadId) return;
       drafts.current = withDraft(drafts.current, threadId, input, attachments);
-      if (saveHistory.current) void setSetting("chat.drafts", drafts.current);
+      if (loaded.current && saveHistory.current) void setSetting("chat.drafts", drafts.current);
     },
     [saveHistory],
   );
