@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 constexpr std::string_view kLinkClickScript = R"js(
 window.addEventListener("click", (event) => {
   if (event.defaultPrevented || event.button !== 0 || event.metaKey || event.altKey) return;
-  const link = event.composedPath().find((node) => node instanceof HTMLAnchorElement || node instanceof SVGAElement);
+  const link = event.composedPath().find((node) =>
+    node instanceof HTMLAnchorElement || node instanceof HTMLAreaElement || node instanceof SVGAElement);
   if (!link) return;
   const href = link instanceof SVGAElement ? link.href.animVal : link.href;
   if (!href || !(link.target === "_blank" || event.ctrlKey || event.shiftKey)) return;
