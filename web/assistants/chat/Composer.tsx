@@ -8,7 +8,7 @@ import { AttachPicker } from "./AttachPicker";
 import { estimateTurn, formatTokenEstimate } from "./listing";
 import type { ChatMenu } from "./menus";
 import type { ChatAttachment, ChatMessage } from "./model";
-import { CHAT_MODELS } from "./starters";
+import { CHAT_MODELS } from "./presets";
 import type { FsEntry } from "../../foundation/host";
 
 interface ComposerProps {

@@ -6,7 +6,7 @@ import type { TableText } from "../shared/useTableText";
 import { ChatTypingDots, CopyAction, ExportAction } from "./actions";
 import type { ChatAssistantMessage, ChatMessage } from "./model";
 import { RefChip, renderChatMarkdown } from "./renderer";
-import { CHAT_STARTERS } from "./starters";
+import { CHAT_STARTERS } from "./presets";
 
 interface ConversationProps {
   tr: TableText;
