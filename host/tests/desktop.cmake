@@ -6,6 +6,14 @@ add_test(NAME desktop_smoke
          COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/desktop/smoke_test.py $<TARGET_FILE:korvane>)
 set_tests_properties(desktop_smoke PROPERTIES TIMEOUT 300)
 
+add_test(NAME desktop_protection
+         COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/desktop/test_protection.py $<TARGET_FILE:korvane>)
+set_tests_properties(desktop_protection PROPERTIES TIMEOUT 600)
+
+add_test(NAME desktop_files
+         COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/desktop/test_files.py $<TARGET_FILE:korvane> ${KORVANE_BROKER_ORIGIN})
+set_tests_properties(desktop_files PROPERTIES TIMEOUT 300)
+
 # Bridge and start-up figures; run by hand: ninja bridge_bench (not part of ctest).
 add_custom_target(bridge_bench
   COMMAND ${PROJECT_SOURCE_DIR}/tools/test-session.sh
@@ -13,3 +21,12 @@ add_custom_target(bridge_bench
   DEPENDS korvane
   USES_TERMINAL
   VERBATIM)
+
+# Every desktop_* test (of any area; this file is included last) drives the one display and its
+# pointer, so they run one at a time.
+get_property(korvane_tests DIRECTORY PROPERTY TESTS)
+foreach(test IN LISTS korvane_tests)
+  if(test MATCHES "^desktop_")
+    set_tests_properties(${test} PROPERTIES RESOURCE_LOCK korvane-display)
+  endif()
+endforeach()
