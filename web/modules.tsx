@@ -32,7 +32,7 @@ export const MODULES: readonly ModuleEntry[] = [
   ),
   module("accounting", "Accounting", "dock", <ReceiptIcon />, lazy(() => import("./accounting/AccountingView").then((m) => ({ default: m.AccountingView })))),
   module("marketing", "Marketing Content", "dock", <MegaphoneIcon />),
-  module("email", "Email", "dock", <EnvelopeIcon />),
+  module("email", "Email", "dock", <EnvelopeIcon />, lazy(() => import("./email/EmailView").then((m) => ({ default: m.EmailView })))),
   module(
     "crm",
     "CRM — Customers",

@@ -3,6 +3,7 @@ import { CHAT_TEXTS } from "./assistants/chat/texts";
 import { NOTES_TEXTS } from "./assistants/notes/texts";
 import { TRANSLATE_TEXTS } from "./assistants/translate/texts";
 import { CRM_TEXTS } from "./crm/texts";
+import { EMAIL_TEXTS } from "./email/texts";
 import { FILES_TEXTS } from "./files/texts";
 import { APPS_TEXTS } from "./foundation/catalogue/texts";
 import type { NamedTextTable } from "./foundation/i18n/types";
@@ -17,6 +18,7 @@ export const MODULE_TEXT_TABLES: readonly NamedTextTable[] = [
   { name: "crm", texts: CRM_TEXTS },
   { name: "files", texts: FILES_TEXTS },
   { name: "chat", texts: CHAT_TEXTS },
+  { name: "email", texts: EMAIL_TEXTS },
   { name: "apps", texts: APPS_TEXTS },
   { name: "notes", texts: NOTES_TEXTS },
   { name: "translate", texts: TRANSLATE_TEXTS },
