@@ -169,7 +169,7 @@ describe("quick look", () => {
     await click(row(name));
     const el = document.querySelector(selector)!;
     expect(el.getAttribute("src")).toBe(`asset://localhost/${encodeURIComponent(`${W}/${name}`)}`);
-    if (name === "b.pdf") expect(el.getAttribute("sandbox")).toBe("");
+    if (name === "b.pdf") expect(el.getAttribute("sandbox")).toBe("allow-scripts allow-same-origin");
   });
 
   it("reads a text file; an unknown format gets the notice; Escape closes", async () => {

@@ -258,9 +258,12 @@ export function FilesView() {
       e.preventDefault();
       s.openPreview(target);
     };
-    const closeMenus = () => {
-      setSortOpen(false);
-      setMenu((m) => (m.open ? NO_MENU : m));
+    // A click inside a menu is left to the menu: a real click lets this update render before the
+    // item's own handler runs, which would remove the item or reopen the sort menu.
+    const closeMenus = (e: Event) => {
+      const inside = e.type === "click" && e.target instanceof Element ? e.target.closest(".ctxmenu, .sortwrap") : null;
+      if (!inside?.closest(".sortwrap")) setSortOpen(false);
+      if (!inside?.closest(".ctxmenu")) setMenu((m) => (m.open ? NO_MENU : m));
     };
     window.addEventListener("keydown", onKey);
     window.addEventListener("click", closeMenus, true);

@@ -19,8 +19,10 @@ function PreviewBody({ tx, entry, text, reading }: QuickLookProps) {
   const ext = entry.ext.toLowerCase();
   if (isPreviewImage(ext)) return <img className="fp-img" src={fileUrl(entry.path)} alt={entry.name} />;
   if (ext === "pdf") {
-    // Sandboxed: the frame gets an opaque origin and runs nothing of the file's own.
-    return <iframe className="fp-doc" src={fileUrl(entry.path)} title={entry.name} sandbox="" />;
+    // Sandboxed: no navigation of the window, pop-ups, forms or downloads. The web view's PDF viewer
+    // needs scripts and its own origin; that origin is the local-file scheme's, never the app's,
+    // and the bridge is given to the top frame only.
+    return <iframe className="fp-doc" src={fileUrl(entry.path)} title={entry.name} sandbox="allow-scripts allow-same-origin" />;
   }
   if (isTextExt(ext) || EXTRACTED_PREVIEW_EXTS.has(ext)) {
     return <pre className="qvtext">{reading ? tx("files.reading", "Reading…") : text || tx("files.preview.noText", "No readable text in this file.")}</pre>;
