@@ -21,7 +21,7 @@ export function AccountDialog({ tr, setup }: { tr: EmailTr; setup: AccountSetup 
           <h3 id="email-setup-title">
             {setup.editing ? tr("email.setup.editTitle", "Edit email account") : tr("email.setup.addTitle", "Add & set up email account")}
           </h3>
-          <button type="button" className="x" aria-label={tr("email.action.cancel", "Cancel")} onClick={setup.closeAccountSetup}>
+          <button type="button" className="x" aria-label={tr("common.close", "Close")} onClick={setup.closeAccountSetup}>
             <Icon name="close" />
           </button>
         </div>

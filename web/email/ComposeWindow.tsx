@@ -25,7 +25,7 @@ export function ComposeWindow({ tr, compose, signature, setSignature }: Props) {
         <div className="cmphead">
           <Icon name="edit" />
           <h3 id="email-cmp-title">{compose.editing ? tr("email.cmp.editDraft", "Edit draft") : tr("email.cmp.newMessage", "New message")}</h3>
-          <button type="button" className="x" aria-label={tr("email.action.cancel", "Cancel")} onClick={compose.closeCompose}>
+          <button type="button" className="x" aria-label={tr("common.close", "Close")} onClick={compose.closeCompose}>
             <Icon name="close" />
           </button>
         </div>
