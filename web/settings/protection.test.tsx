@@ -78,7 +78,10 @@ async function openDesktop(opts: { storeMap?: Record<string, unknown>; encMap?: 
 const render = (d: Desktop, node: ReactNode) => d.ui.renderSettings(node);
 const activity = (map: Record<string, unknown>) => (map["settings.cache.log"] as { label: string }[] | undefined ?? []).map((e) => e.label);
 
-afterEach(() => {
+afterEach(async () => {
+  // A save still scheduled by this test's page must not reach the next test's stand-in shell.
+  await new Promise((resolve) => setTimeout(resolve, 350));
+  await (await import("../foundation/storage")).flushEncryptedSave().catch(() => {});
   removeFakeHost();
   vi.doUnmock("./pageReload");
   vi.useRealTimers();
