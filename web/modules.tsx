@@ -31,7 +31,13 @@ export const MODULES: readonly ModuleEntry[] = [
     lazy(() => import("./assistants/chat/ChatView").then((m) => ({ default: m.ChatView }))),
   ),
   module("accounting", "Accounting", "dock", <ReceiptIcon />, lazy(() => import("./accounting/AccountingView").then((m) => ({ default: m.AccountingView })))),
-  module("marketing", "Marketing Content", "dock", <MegaphoneIcon />),
+  module(
+    "marketing",
+    "Marketing Content",
+    "dock",
+    <MegaphoneIcon />,
+    lazy(() => import("./marketing/MarketingView").then((m) => ({ default: m.MarketingView }))),
+  ),
   module("email", "Email", "dock", <EnvelopeIcon />, lazy(() => import("./email/EmailView").then((m) => ({ default: m.EmailView })))),
   module(
     "crm",

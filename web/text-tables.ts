@@ -5,6 +5,7 @@ import { TRANSLATE_TEXTS } from "./assistants/translate/texts";
 import { CRM_TEXTS } from "./crm/texts";
 import { EMAIL_TEXTS } from "./email/texts";
 import { FILES_TEXTS } from "./files/texts";
+import { MARKETING_TEXTS } from "./marketing/texts";
 import { APPS_TEXTS } from "./foundation/catalogue/texts";
 import type { NamedTextTable } from "./foundation/i18n/types";
 import { SETTINGS_TEXTS } from "./settings/texts";
@@ -18,6 +19,7 @@ export const MODULE_TEXT_TABLES: readonly NamedTextTable[] = [
   { name: "crm", texts: CRM_TEXTS },
   { name: "files", texts: FILES_TEXTS },
   { name: "chat", texts: CHAT_TEXTS },
+  { name: "marketing", texts: MARKETING_TEXTS },
   { name: "email", texts: EMAIL_TEXTS },
   { name: "apps", texts: APPS_TEXTS },
   { name: "notes", texts: NOTES_TEXTS },
