@@ -94,7 +94,7 @@ export function ReadingPane({ tr, message, labels, blocked, moreOpen, setMoreOpe
               "",
               message.prio === true,
             )}
-            {icon("starred", tr("email.read.star", "Star"), act.toggleStar, "narrowhide", message.starred === true)}
+            {icon("starred", tr("email.read.star", "Star"), act.toggleStar, "narrowhide fillon", message.starred === true)}
             {icon("mail", tr("email.read.markUnread", "Mark as unread"), act.markUnread)}
             {icon("trash", tr("email.read.delete", "Delete"), act.remove, "del")}
             <span className="morewrap" onClick={keep}>
