@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <random>
 #include <thread>
@@ -19,12 +20,30 @@ namespace {
 
 using testing::numbered_map;
 
-pid_t start_save_loop(const std::string& folder, const std::string& service, long first) {
+// Starts the writer and returns once it has finished its first save of the round, so that the
+// kill lands among saves however slowly the writer starts (reaching the keyring takes a while
+// on a loaded machine).
+struct Writer {
+  pid_t pid = 0;
+  int progress = -1;  // read end of the writer's progress pipe; kept open until it is killed
+};
+
+Writer start_save_loop(const std::string& folder, const std::string& service, long first) {
   const std::string first_text = std::to_string(first);
   const char* argv[] = {KORVANE_SAVE_LOOP, folder.c_str(), service.c_str(), first_text.c_str(), nullptr};
+  int progress[2];
+  EXPECT_EQ(::pipe(progress), 0);
+  posix_spawn_file_actions_t actions;
+  ::posix_spawn_file_actions_init(&actions);
+  ::posix_spawn_file_actions_adddup2(&actions, progress[1], STDOUT_FILENO);
+  ::posix_spawn_file_actions_addclose(&actions, progress[0]);
   pid_t pid = 0;
-  EXPECT_EQ(::posix_spawn(&pid, KORVANE_SAVE_LOOP, nullptr, nullptr, const_cast<char**>(argv), environ), 0);
-  return pid;
+  EXPECT_EQ(::posix_spawn(&pid, KORVANE_SAVE_LOOP, &actions, nullptr, const_cast<char**>(argv), environ), 0);
+  ::posix_spawn_file_actions_destroy(&actions);
+  ::close(progress[1]);
+  char first_save = 0;
+  EXPECT_EQ(::read(progress[0], &first_save, 1), 1) << "the writer ended before its first save";
+  return {pid, progress[0]};
 }
 
 // The number of the map that the file holds, or -1 when it is not one whole map.
@@ -52,15 +71,16 @@ TEST(CrashSafety, KilledSavesLeaveTheOldOrTheNewMap) {
   ASSERT_TRUE(recovered) << recovered.error();
 
   std::mt19937 random(std::random_device{}());
-  std::uniform_int_distribution<int> pause_ms(20, 200);
+  std::uniform_int_distribution<int> pause_ms(0, 60);
   long last = 0;
   int advanced = 0;
   for (int round = 0; round < 25; ++round) {
-    const pid_t child = start_save_loop(folder, service, last + 1);
+    const Writer child = start_save_loop(folder, service, last + 1);
     std::this_thread::sleep_for(std::chrono::milliseconds(pause_ms(random)));
-    ::kill(child, SIGKILL);
+    ::kill(child.pid, SIGKILL);
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_EQ(::waitpid(child.pid, &status, 0), child.pid);
+    ::close(child.progress);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself in round " << round;
 
     const Bytes file = testing::read_bytes(data_file);

@@ -1,5 +1,8 @@
 // protect_save_loop FOLDER SERVICE FIRST: saves the numbered maps FIRST, FIRST+1, ... into the
-// encrypted workspace in FOLDER until it is killed. The crash test's victim.
+// encrypted workspace in FOLDER until it is killed, writing one byte to standard output after
+// each finished save. The crash test's victim.
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 
@@ -18,5 +21,6 @@ int main(int argc, char** argv) {
       std::cerr << "save " << n << " failed: " << saved.error() << '\n';
       return 1;
     }
+    if (::write(STDOUT_FILENO, ".", 1) != 1) return 1;
   }
 }
