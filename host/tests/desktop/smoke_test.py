@@ -7,9 +7,10 @@ import os
 import re
 import subprocess
 import sys
+import time
 import unittest
 
-from webdriver import launch_app, wait_for
+from webdriver import WebDriverError, launch_app, wait_for
 
 BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/host/korvane"
 
@@ -23,6 +24,14 @@ def geometry(window):
     text = subprocess.run(["xdotool", "getwindowgeometry", window], capture_output=True, text=True, check=True).stdout
     width, height = re.search(r"Geometry: (\d+)x(\d+)", text).groups()
     return int(width), int(height)
+
+
+def current_href(session):
+    """The main frame's address, or None while a navigation replaces the page."""
+    try:
+        return session.execute("return location.href")
+    except WebDriverError:
+        return None
 
 
 def is_maximised(window):
@@ -119,6 +128,7 @@ class RunningApp(unittest.TestCase):
         self.assertTrue(opened)
         session.execute("location.href = 'https://example.com/'")
         session.execute("location.href = 'file:///etc/passwd'")
+        time.sleep(1)  # time enough for a navigation to start, had it been let through
         self.assertEqual(session.execute("return location.href"), "korvane://app/index.html")
         self.assertEqual(self.app.invoke("home_dir")[0], "ok")
         windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.app.pid)],
@@ -129,8 +139,9 @@ class RunningApp(unittest.TestCase):
 class OtherOrigins(unittest.TestCase):
     def test_a_main_frame_off_the_app_origin_gets_only_refusals(self):
         with launch_app(BINARY) as app:
-            app.session.execute("location.href = 'about:blank'")
-            wait_for(lambda: app.session.execute("return location.href") == "about:blank", what="about:blank")
+            # Navigates after the script has returned, so the call does not race the unload.
+            app.session.execute("setTimeout(() => { location.href = 'about:blank'; }, 0)")
+            wait_for(lambda: current_href(app.session) == "about:blank", what="about:blank")
             self.assertEqual(app.invoke("home_dir"), ["error", "Command home_dir not allowed by ACL"])
             self.assertEqual(app.invoke("plugin:window|toggle_maximize"),
                              ["error", "Command plugin:window|toggle_maximize not allowed by ACL"])
