@@ -14,6 +14,11 @@ add_test(NAME desktop_files
          COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/desktop/test_files.py $<TARGET_FILE:korvane> ${KORVANE_BROKER_ORIGIN})
 set_tests_properties(desktop_files PROPERTIES TIMEOUT 300)
 
+add_test(NAME desktop_title_bar
+         COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/desktop/title_bar_test.py $<TARGET_FILE:korvane>)
+# Clicks through the X server and a prepared store file: nothing else may run meanwhile.
+set_tests_properties(desktop_title_bar PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+
 # Bridge and start-up figures; run by hand: ninja bridge_bench (not part of ctest).
 add_custom_target(bridge_bench
   COMMAND ${PROJECT_SOURCE_DIR}/tools/test-session.sh
