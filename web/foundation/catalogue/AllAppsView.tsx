@@ -122,7 +122,12 @@ export function AllAppsView() {
         <div className="nm">{t(app.nameKey, app.name)}</div>
         <div className="ds">{t(app.descKey, app.desc)}</div>
         <div className="ameta">
-          <QuestionIcon />~<b>{app.tokEst}</b> {t(app.tokKey, app.tokUnit)}
+          <span className="est">
+            <QuestionIcon />
+            <span>
+              ~<b>{app.tokEst}</b> {t(app.tokKey, app.tokUnit)}
+            </span>
+          </span>
           <span className="catbadge">{t(category.key, category.label)}</span>
         </div>
         {on ? (
