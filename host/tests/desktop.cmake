@@ -14,6 +14,10 @@ add_test(NAME desktop_files
          COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/desktop/test_files.py $<TARGET_FILE:korvane> ${KORVANE_BROKER_ORIGIN})
 set_tests_properties(desktop_files PROPERTIES TIMEOUT 300)
 
+add_test(NAME desktop_email
+         COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/desktop/test_email.py $<TARGET_FILE:korvane>)
+set_tests_properties(desktop_email PROPERTIES TIMEOUT 300)
+
 add_test(NAME desktop_title_bar
          COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/desktop/title_bar_test.py $<TARGET_FILE:korvane>)
 # Clicks through the X server and a prepared store file: nothing else may run meanwhile.
