@@ -3,7 +3,7 @@
 import { flushEncryptedSave } from "../foundation/storage";
 import { reloadPage } from "./pageReload";
 
-export const RELOAD_DELAY_MS = 900;
+const RELOAD_DELAY_MS = 900;
 
 export async function reloadAfterSaving(): Promise<void> {
   try {

@@ -25,10 +25,10 @@ const RECOVERY_CODE_BOX_STYLE: CSSProperties = {
   userSelect: "all",
 };
 
-export const RECOVERY_CODE_FILE_NAME = "korvane-recovery-code.txt";
+const RECOVERY_CODE_FILE_NAME = "korvane-recovery-code.txt";
 
 /** The recovery-code file: six lines of content and a final line feed, the code on the fifth. */
-export function recoveryCodeFileText(tr: Translate, code: string, now = new Date()): string {
+function recoveryCodeFileText(tr: Translate, code: string, now = new Date()): string {
   return (
     [
       tr("settings.enc.rc.file.h1"),
