@@ -20,7 +20,7 @@ const inferences = async () => ((await (await realFetch(`${broker.url}/__request
 const control = (rule: object) =>
   realFetch(`${broker.url}/__control`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify(rule) });
 const answer = (content: string, tokens = 1234) => control({ path: "/inference", body: { message: { content }, usage: { total_tokens: tokens }, model: "m" }, times: 1 });
-const replyBox = () => screen.getByRole("textbox", { name: "Reply content…" });
+const replyBox = () => screen.getByRole<HTMLTextAreaElement>("textbox", { name: "Reply content…" });
 
 beforeAll(async () => {
   broker = await startBroker({ port: 0 });
