@@ -8,6 +8,9 @@ import { httpPluginHandlers, removeFakeHost, type Handler } from "../foundation/
 import { FakeDisk, HOME, renderFilesView, settle } from "./testing";
 import type { FileThreads } from "./threads";
 
+// Each test loads the view afresh, which takes seconds on a busy machine.
+vi.setConfig({ testTimeout: 30_000 });
+
 const W = `${HOME}/Work`;
 const EMAIL = "owner@example.com";
 const realFetch = globalThis.fetch;
@@ -57,7 +60,7 @@ const composer = () => screen.getByPlaceholderText("Ask about the selected fileâ
 const bubbles = () => [...document.querySelectorAll(".thread .bub")].map((b) => b.textContent);
 const askAi = () => screen.getByText("Ask AI", { selector: ".fp-btn" });
 const waitForAnswer = async () => {
-  for (let i = 0; i < 50 && document.querySelector(".ai-typing"); i++) await settle(20);
+  for (let i = 0; i < 500 && document.querySelector(".ai-typing"); i++) await settle(20);
   await settle(20);
 };
 

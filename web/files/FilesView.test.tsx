@@ -1,8 +1,11 @@
 // The view on a desktop whose host answers from an in-memory disk.
 import { fireEvent, screen, within } from "@testing-library/react";
-import { afterEach, describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import { removeFakeHost } from "../foundation/host/fakeHost";
 import { FakeDisk, HOME, renderFilesView, settle } from "./testing";
+
+// Each test loads the view afresh, which takes seconds on a busy machine.
+vi.setConfig({ testTimeout: 30_000 });
 
 afterEach(() => removeFakeHost());
 

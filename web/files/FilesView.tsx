@@ -18,7 +18,7 @@ import { AiPane } from "./AiPane";
 import { ContextMenu, menuPosition, NameDialog, Toast, TrashConfirm, type ContextMenuState, type MenuAction, type NameDialogState } from "./Dialogs";
 import { DuplicatesDialog } from "./DuplicatesDialog";
 import { FirstRunCard, LoadingCard } from "./FirstRun";
-import { BulkBar, EmptyState, Listing } from "./Listing";
+import { BulkBar, EmptyState, Listing, type ListingHandlers } from "./Listing";
 import { deriveListing, type KindFilter } from "./listing";
 import { QuickLook } from "./QuickLook";
 import { isBoolean, isPathList, isSortIndex, isViewMode, readChecked, readRoot, SETTING, type ViewMode } from "./settings";
@@ -275,6 +275,32 @@ export function FilesView() {
     };
   }, []);
 
+  // One handler object for the whole visit; it calls the latest closures, so rows need not re-render.
+  const latest = useRef({ openItem, openContextMenu, shown, shownPaths, selection, openPreview: preview.openPreview });
+  latest.current = { openItem, openContextMenu, shown, shownPaths, selection, openPreview: preview.openPreview };
+  const listingHandlers = useMemo<ListingHandlers>(
+    () => ({
+      onRowClick: (entry) => {
+        setSelection(new Set([entry.path]));
+        if (!entry.is_dir) latest.current.openPreview(entry);
+      },
+      onOpenItem: (entry) => latest.current.openItem(entry),
+      onDoubleClick: (entry) => (entry.is_dir ? setFolder(entry.path) : void openWithDefaultApp(entry.path)),
+      onToggleSelected: (path) =>
+        setSelection((s) => {
+          const next = new Set(s);
+          if (!next.delete(path)) next.add(path);
+          return next;
+        }),
+      onToggleSelectAll: () => {
+        const { shown: list, shownPaths: paths, selection: chosen } = latest.current;
+        setSelection(list.length > 0 && chosen.size >= list.length ? new Set() : new Set(paths));
+      },
+      onContextMenu: (event, path) => latest.current.openContextMenu(event, path),
+    }),
+    [],
+  );
+
   if (!loaded) return <LoadingCard tx={tx} />;
   if (!root) return <FirstRunCard tx={tx} onPick={pickRoot} onHome={useHomeAsRoot} />;
 
@@ -346,21 +372,7 @@ export function FilesView() {
             selection={selection}
             previewedPath={preview.previewed?.path ?? null}
             hidden={hidden}
-            onRowClick={(entry) => {
-              setSelection(new Set([entry.path]));
-              if (!entry.is_dir) preview.openPreview(entry);
-            }}
-            onOpenItem={openItem}
-            onDoubleClick={(entry) => (entry.is_dir ? navigateTo(entry.path) : void openWithDefaultApp(entry.path))}
-            onToggleSelected={(path) =>
-              setSelection((s) => {
-                const next = new Set(s);
-                if (!next.delete(path)) next.add(path);
-                return next;
-              })
-            }
-            onToggleSelectAll={() => setSelection(shown.length > 0 && selection.size >= shown.length ? new Set() : new Set(shownPaths))}
-            onContextMenu={openContextMenu}
+            handlers={listingHandlers}
           />
         )}
         {selection.size > 0 ? (

@@ -1,4 +1,4 @@
-import type { MouseEvent } from "react";
+import { memo, type MouseEvent } from "react";
 import { formatBytes } from "../foundation/format";
 import { fileUrl, isDesktop, isPreviewImage, type FsEntry } from "../foundation/host";
 import { buttonRole } from "./buttonRole";
@@ -13,6 +13,16 @@ export function ExtBadge({ entry }: { entry: FsEntry }) {
   return text ? <span className={`kind ${badgeClassOf(fileKind(entry))}`}>{text}</span> : null;
 }
 
+/** The listing's actions; the view passes one object that stays the same while it is open. */
+export interface ListingHandlers {
+  onRowClick: (entry: FsEntry) => void;
+  onOpenItem: (entry: FsEntry) => void;
+  onDoubleClick: (entry: FsEntry) => void;
+  onToggleSelected: (path: string) => void;
+  onToggleSelectAll: () => void;
+  onContextMenu: (event: MouseEvent, path: string) => void;
+}
+
 export interface ListingProps {
   tx: FilesText;
   view: ViewMode;
@@ -20,12 +30,7 @@ export interface ListingProps {
   selection: ReadonlySet<string>;
   previewedPath: string | null;
   hidden: ReadonlySet<string>;
-  onRowClick: (entry: FsEntry) => void;
-  onOpenItem: (entry: FsEntry) => void;
-  onDoubleClick: (entry: FsEntry) => void;
-  onToggleSelected: (path: string) => void;
-  onToggleSelectAll: () => void;
-  onContextMenu: (event: MouseEvent, path: string) => void;
+  handlers: ListingHandlers;
 }
 
 function Check({ state, title, onToggle }: { state: "on" | "some" | ""; title?: string; onToggle: () => void }) {
@@ -50,35 +55,74 @@ function Check({ state, title, onToggle }: { state: "on" | "some" | ""; title?: 
   );
 }
 
-export function Listing(p: ListingProps) {
-  const { tx, shown, selection } = p;
-  const hiddenBadge = <span className="hidebadge">{tx("files.hidden.badge", "hidden")}</span>;
-  if (p.view === "grid") {
+interface ItemProps {
+  tx: FilesText;
+  entry: FsEntry;
+  hidden: boolean;
+  handlers: ListingHandlers;
+}
+
+const HiddenBadge = ({ tx }: { tx: FilesText }) => <span className="hidebadge">{tx("files.hidden.badge", "hidden")}</span>;
+
+// Rows and cards are memoised: a folder of thousands of entries re-renders only the items that changed.
+const Card = memo(function Card({ tx, entry, hidden, handlers }: ItemProps) {
+  const thumb = !entry.is_dir && isPreviewImage(entry.ext) ? fileUrl(entry.path) : "";
+  return (
+    <div
+      className={["gcard", entry.is_dir && "folder", hidden && "hiddenrow"].filter(Boolean).join(" ")}
+      onClick={() => handlers.onOpenItem(entry)}
+      onContextMenu={(e) => handlers.onContextMenu(e, entry.path)}
+    >
+      {hidden ? <HiddenBadge tx={tx} /> : null}
+      <div className="gthumb">{thumb ? <img src={thumb} alt={entry.name} loading="lazy" /> : <FileKindIcon kind={fileKind(entry)} />}</div>
+      <div className="gname" title={entry.name}>
+        {entry.name}
+      </div>
+      <div className="gmeta">
+        <ExtBadge entry={entry} />
+        {entry.is_dir ? tx("files.folder", "Folder") : formatBytes(entry.size)}
+      </div>
+    </div>
+  );
+});
+
+const Row = memo(function Row({ tx, entry, hidden, handlers, checked, highlighted }: ItemProps & { checked: boolean; highlighted: boolean }) {
+  return (
+    <div
+      role="row"
+      className={["frow", "grid5", entry.is_dir && "folder", highlighted && "sel", hidden && "hiddenrow"].filter(Boolean).join(" ")}
+      onClick={() => handlers.onRowClick(entry)}
+      onDoubleClick={() => handlers.onDoubleClick(entry)}
+      onContextMenu={(e) => handlers.onContextMenu(e, entry.path)}
+    >
+      <Check state={checked ? "on" : ""} onToggle={() => handlers.onToggleSelected(entry.path)} />
+      <span className="fname">
+        <FileKindIcon kind={fileKind(entry)} />
+        <span
+          className="fnametext"
+          onClick={(e) => {
+            e.stopPropagation();
+            handlers.onOpenItem(entry);
+          }}
+        >
+          {entry.name}
+        </span>
+        {entry.is_dir ? null : <ExtBadge entry={entry} />}
+        {hidden ? <HiddenBadge tx={tx} /> : null}
+      </span>
+      <span className="muted">{entry.is_dir ? "—" : formatBytes(entry.size)}</span>
+      <span className="muted">{formatFileTime(entry.modified)}</span>
+    </div>
+  );
+});
+
+export function Listing({ tx, view, shown, selection, previewedPath, hidden, handlers }: ListingProps) {
+  if (view === "grid") {
     return (
       <div className="flist grid">
-        {shown.map((entry) => {
-          const kind = fileKind(entry);
-          const hidden = p.hidden.has(entry.path);
-          const thumb = !entry.is_dir && isPreviewImage(entry.ext) ? fileUrl(entry.path) : "";
-          return (
-            <div
-              key={entry.path}
-              className={["gcard", entry.is_dir && "folder", hidden && "hiddenrow"].filter(Boolean).join(" ")}
-              onClick={() => p.onOpenItem(entry)}
-              onContextMenu={(e) => p.onContextMenu(e, entry.path)}
-            >
-              {hidden ? hiddenBadge : null}
-              <div className="gthumb">{thumb ? <img src={thumb} alt={entry.name} loading="lazy" /> : <FileKindIcon kind={kind} />}</div>
-              <div className="gname" title={entry.name}>
-                {entry.name}
-              </div>
-              <div className="gmeta">
-                <ExtBadge entry={entry} />
-                {entry.is_dir ? tx("files.folder", "Folder") : formatBytes(entry.size)}
-              </div>
-            </div>
-          );
-        })}
+        {shown.map((entry) => (
+          <Card key={entry.path} tx={tx} entry={entry} hidden={hidden.has(entry.path)} handlers={handlers} />
+        ))}
       </div>
     );
   }
@@ -89,45 +133,23 @@ export function Listing(p: ListingProps) {
         <Check
           state={allOn ? "on" : selection.size > 0 ? "some" : ""}
           title={allOn ? tx("files.selectAll.clear", "Clear the selection") : tx("files.selectAll.visible", "Select all {n} items shown", { n: shown.length })}
-          onToggle={p.onToggleSelectAll}
+          onToggle={handlers.onToggleSelectAll}
         />
         <span>{tx("files.col.name", "Name")}</span>
         <span>{tx("files.col.size", "Size")}</span>
         <span>{tx("files.col.modified", "Modified")}</span>
       </div>
-      {shown.map((entry) => {
-        const hidden = p.hidden.has(entry.path);
-        const selected = selection.has(entry.path) || entry.path === p.previewedPath;
-        return (
-          <div
-            key={entry.path}
-            role="row"
-            data-path={entry.path}
-            className={["frow", "grid5", entry.is_dir && "folder", selected && "sel", hidden && "hiddenrow"].filter(Boolean).join(" ")}
-            onClick={() => p.onRowClick(entry)}
-            onDoubleClick={() => p.onDoubleClick(entry)}
-            onContextMenu={(e) => p.onContextMenu(e, entry.path)}
-          >
-            <Check state={selection.has(entry.path) ? "on" : ""} onToggle={() => p.onToggleSelected(entry.path)} />
-            <span className="fname">
-              <FileKindIcon kind={fileKind(entry)} />
-              <span
-                className="fnametext"
-                onClick={(e) => {
-                  e.stopPropagation();
-                  p.onOpenItem(entry);
-                }}
-              >
-                {entry.name}
-              </span>
-              {entry.is_dir ? null : <ExtBadge entry={entry} />}
-              {hidden ? hiddenBadge : null}
-            </span>
-            <span className="muted">{entry.is_dir ? "—" : formatBytes(entry.size)}</span>
-            <span className="muted">{formatFileTime(entry.modified)}</span>
-          </div>
-        );
-      })}
+      {shown.map((entry) => (
+        <Row
+          key={entry.path}
+          tx={tx}
+          entry={entry}
+          hidden={hidden.has(entry.path)}
+          handlers={handlers}
+          checked={selection.has(entry.path)}
+          highlighted={selection.has(entry.path) || entry.path === previewedPath}
+        />
+      ))}
     </div>
   );
 }
