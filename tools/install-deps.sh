@@ -29,7 +29,11 @@ if ((${#missing[@]})); then
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# npm ci only when the lock file changed since the last install.
-if [[ ! -f web/node_modules/.package-lock.json || web/package-lock.json -nt web/node_modules/.package-lock.json ]]; then
+# npm ci only when the lock file's content differs from the one installed last (a fresh
+# checkout gives the lock file a new time, so times say nothing).
+lock_hash=$(sha256sum web/package-lock.json | cut -d' ' -f1)
+installed=web/node_modules/.korvane-lock-hash
+if [[ ! -f $installed || $(cat "$installed") != "$lock_hash" ]]; then
   (cd web && npm ci --no-audit --no-fund)
+  echo "$lock_hash" > "$installed"
 fi
