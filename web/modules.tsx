@@ -60,8 +60,20 @@ export const MODULES: readonly ModuleEntry[] = [
     <GearIcon />,
     lazy(() => import("./settings/SettingsView").then((m) => ({ default: m.SettingsView }))),
   ),
-  module("referral", "Refer & earn", "foot", <GiftIcon />),
-  module("buy-token", "Buy tokens", "hidden", <CircleIcon />),
+  module(
+    "referral",
+    "Refer & earn",
+    "foot",
+    <GiftIcon />,
+    lazy(() => import("./tokens/referral/ReferralView").then((m) => ({ default: m.ReferralView }))),
+  ),
+  module(
+    "buy-token",
+    "Buy tokens",
+    "hidden",
+    <CircleIcon />,
+    lazy(() => import("./tokens/buy/BuyTokensView").then((m) => ({ default: m.BuyTokensView }))),
+  ),
   module(
     "notes",
     "AI Notes",

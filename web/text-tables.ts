@@ -9,6 +9,8 @@ import { MARKETING_TEXTS } from "./marketing/texts";
 import { APPS_TEXTS } from "./foundation/catalogue/texts";
 import type { NamedTextTable } from "./foundation/i18n/types";
 import { SETTINGS_TEXTS } from "./settings/texts";
+import { BUYTOKEN_TEXTS } from "./tokens/buy/texts";
+import { REFERRAL_TEXTS } from "./tokens/referral/texts";
 
 // The module text tables, in merge order (a later table wins on a clash): settings, accounting,
 // crm, files, chat, marketing, email, apps, referral, notes, translate, buytoken.
@@ -22,6 +24,8 @@ export const MODULE_TEXT_TABLES: readonly NamedTextTable[] = [
   { name: "marketing", texts: MARKETING_TEXTS },
   { name: "email", texts: EMAIL_TEXTS },
   { name: "apps", texts: APPS_TEXTS },
+  { name: "referral", texts: REFERRAL_TEXTS },
   { name: "notes", texts: NOTES_TEXTS },
   { name: "translate", texts: TRANSLATE_TEXTS },
+  { name: "buytoken", texts: BUYTOKEN_TEXTS },
 ];

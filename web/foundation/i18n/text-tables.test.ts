@@ -6,6 +6,8 @@ import type { TextMap } from "./types";
 const TABLES = [{ name: "core", texts: CORE_TEXTS }, ...MODULE_TEXT_TABLES];
 const placeholders = (text: string) => (text.match(/\{[a-z]+\}/gi) ?? []).sort();
 const keys = (map: TextMap) => Object.keys(map).sort();
+// Vietnamese names the tier before its number, so the English " tier" after it has no counterpart.
+const EMPTY_IN_VIETNAMESE = new Set(["referral.tier.tierSuffix"]);
 
 describe("text tables", () => {
   it("the core table has its 86 keys", () => {
@@ -18,7 +20,8 @@ describe("text tables", () => {
       expect(keys(texts.vi)).toEqual(keys(texts.en));
       for (const key of keys(texts.en)) {
         expect(texts.en[key].trim(), key).not.toBe("");
-        expect(texts.vi[key].trim(), key).not.toBe("");
+        if (EMPTY_IN_VIETNAMESE.has(key)) expect(texts.vi[key], key).toBe("");
+        else expect(texts.vi[key].trim(), key).not.toBe("");
         expect(placeholders(texts.vi[key]), key).toEqual(placeholders(texts.en[key]));
       }
     },

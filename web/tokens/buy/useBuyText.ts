@@ -1,0 +1,4 @@
+import { useTableText } from "../useTableText";
+import { BUYTOKEN_TEXTS } from "./texts";
+
+export const useBuyText = () => useTableText(BUYTOKEN_TEXTS);

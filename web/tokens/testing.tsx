@@ -1,0 +1,32 @@
+// Test support: a view inside the real language, token and navigation providers, on the
+// browser-mode storage (local storage under "korvane:").
+import { configure, render } from "@testing-library/react";
+import type { ComponentType } from "react";
+import { I18nProvider } from "../foundation/i18n";
+import { NavProvider, type ModuleId } from "../foundation/nav";
+import { TokenProvider } from "../foundation/tokens";
+
+configure({ asyncUtilTimeout: 5000 });
+
+const anyModule = (value: unknown): value is ModuleId => typeof value === "string";
+
+export function renderView(View: ComponentType) {
+  return render(
+    <I18nProvider>
+      <TokenProvider>
+        <NavProvider isModule={anyModule}>
+          <View />
+        </NavProvider>
+      </TokenProvider>
+    </I18nProvider>,
+  );
+}
+
+export function stored<T = unknown>(key: string): T | null {
+  const text = localStorage.getItem(`korvane:${key}`);
+  return text === null ? null : (JSON.parse(text) as T);
+}
+
+export function store(key: string, value: unknown): void {
+  localStorage.setItem(`korvane:${key}`, JSON.stringify(value));
+}
