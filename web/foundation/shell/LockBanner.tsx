@@ -2,7 +2,7 @@ import { useEffect, useState } from "react";
 import { useI18n } from "../i18n";
 import { checkStoreLocked } from "../storage";
 import { PadlockIcon } from "./icons";
-import { onActivateKey } from "./keys";
+import { onActivateKey } from "./keyboard";
 
 const ROW_STYLE = {
   display: "flex",

@@ -3,7 +3,7 @@ import { useI18n } from "../i18n";
 import type { ModuleEntry, ModuleId } from "../nav";
 import { setSetting } from "../storage";
 import { CollapseIcon, ExpandIcon } from "./icons";
-import { onActivateKey } from "./keys";
+import { onActivateKey } from "./keyboard";
 import { profileInitials } from "./profile";
 import { useLiveSetting } from "./use-live-setting";
 

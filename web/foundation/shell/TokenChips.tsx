@@ -1,6 +1,6 @@
 import { useI18n } from "../i18n";
 import { CheckIcon, CoinIcon, GiftIcon } from "./icons";
-import { onActivateKey } from "./keys";
+import { onActivateKey } from "./keyboard";
 
 interface TokenChipsProps {
   balance: number;

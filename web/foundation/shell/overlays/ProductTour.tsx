@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useLayoutEffect, useRef, useState, type CSSProperties } from "react";
 import { fillPlaceholders, useI18n } from "../../i18n";
 import { getSetting, setSetting } from "../../storage";
-import { isTypingTarget } from "../keys";
+import { isTypingTarget } from "../keyboard";
 import { placeTourPopup, spotlightBox, TOUR_STEPS, type Box, type Size } from "../tour-steps";
 
 const FIRST_OPEN_DELAY_MS = 700;
