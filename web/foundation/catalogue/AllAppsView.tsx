@@ -2,7 +2,7 @@ import { useEffect, useRef, useState } from "react";
 import { useI18n } from "../i18n";
 import { useNav } from "../nav";
 import { CheckIcon, CrossIcon, InfoIcon, QuestionIcon, SearchIcon, SparkleIcon } from "../shell/icons";
-import { isTypingTarget, onActivateKey } from "../shell/keys";
+import { isTypingTarget, onActivateKey } from "../shell/keyboard";
 import { getSetting, setSetting } from "../storage";
 import { APP_CATALOGUE, APP_CATEGORIES, passesFilter, RECOMMENDATIONS, type AppsTab, type CatalogueApp, type CategoryId } from "./catalogue";
 import { DEFAULT_ENABLED_APPS, isEnabled, withDefaultApps, type EnabledApps } from "./enabled-apps";
