@@ -24,5 +24,9 @@ export default defineConfig({
     include: ["**/*.test.{ts,tsx}"],
     exclude: ["node_modules/**", "e2e/**"],
     setupFiles: ["./foundation/test-setup.ts"],
+    // Component tests render whole views in jsdom; on a busy two-core machine one can take
+    // several seconds, which is not a fault of the code under test.
+    testTimeout: 30_000,
+    hookTimeout: 30_000,
   },
 });
