@@ -153,4 +153,13 @@ describe("history", () => {
     await user.click(within(table).getAllByRole("button", { name: "Save" })[2]);
     expect(await screen.findByText("Save cancelled or unavailable.")).toBeInTheDocument();
   });
+
+  it.each([
+    ["View all in Accounting", "accounting"],
+    [/^Contact support/, "email"],
+  ])("%s leads to %s", async (name, module) => {
+    await openView();
+    await user.click(screen.getByRole("button", { name }));
+    await waitFor(() => expect(stored("setting.ui.activeModule")).toBe(module));
+  });
 });
