@@ -106,9 +106,11 @@ class MailAccounts(unittest.TestCase):
             click("Add account", ".setup")
             toast("Account added — stored locally (not connected yet)")
 
-            accounts = wait_for(lambda: read_store().get("email.accounts"), 10, what="the stored accounts")
-            account = accounts[0]
-            self.assertEqual(account["email"], "desk@shop.example")
+            def stored_account():
+                return next((a for a in read_store().get("email.accounts", []) if a["email"] == "desk@shop.example"), None)
+
+            account = wait_for(stored_account, 10, what="the stored account")
+            self.assertEqual(read_store()["email.accounts"][0], account)
             self.assertEqual(account["imapHost"], "imap.gmail.com")
             key = "email.secret." + account["id"]
             self.assertEqual(keychain(key), PASSWORD)
@@ -134,7 +136,7 @@ class MailAccounts(unittest.TestCase):
             click("Remove", ".acctconfirm")
             toast("Account removed (local)")
             wait_for(lambda: keychain(key) is None, 10, what="the password to be deleted")
-            self.assertNotIn(account["id"], [a["id"] for a in read_store()["email.accounts"]])
+            wait_for(lambda: stored_account() is None, 10, what="the account to leave the workspace file")
             app.close_window()
             app.wait_exit()
 
