@@ -64,8 +64,12 @@ class FilesView(unittest.TestCase):
         write(os.path.join(app_data, "korvane-data.json"), json.dumps({f"setting.{k}": v for k, v in settings.items()}))
         os.chmod(os.path.join(app_data, "korvane-data.json"), 0o600)
         port = BROKER_ORIGIN.rsplit(":", 1)[1]
-        cls.broker = subprocess.Popen(["node", BROKER_SERVER, port], stdout=subprocess.PIPE, text=True)
-        cls.broker.stdout.readline()
+        cls.broker = subprocess.Popen(["node", BROKER_SERVER, port], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        if not cls.broker.stdout.readline():
+            # The port is taken, most likely by another run's stand-in broker: use that one.
+            cls.broker.wait()
+            cls.broker = None
+            urllib.request.urlopen(f"{BROKER_ORIGIN}/__requests", timeout=10).close()
         cls.launch = launch_app(BINARY)
         cls.app = cls.launch.__enter__()
         cls.session = cls.app.session
@@ -74,8 +78,9 @@ class FilesView(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         cls.launch.__exit__(None, None, None)
-        cls.broker.terminate()
-        cls.broker.wait()
+        if cls.broker:
+            cls.broker.terminate()
+            cls.broker.wait()
         shutil.rmtree(cls.work, ignore_errors=True)
 
     # --- page helpers -------------------------------------------------------------------------
