@@ -203,8 +203,13 @@ class Closing(unittest.TestCase):
         desktop = Desktop()
         try:
             with launch_app(BINARY) as app:
+                # The application sets its own hook as it starts; this one runs after it.
+                wait_for(lambda: app.session.execute("return typeof __KORVANE__.beforeClose === 'function'"),
+                         what="the application's close hook")
                 app.session.execute(
+                    "const own = __KORVANE__.beforeClose;"
                     "__KORVANE__.beforeClose = async () => {"
+                    "  await own();"
                     "  await new Promise((done) => setTimeout(done, 300));"
                     "  const rid = await __KORVANE__.invoke('plugin:store|load', {path: 'closing.json'});"
                     "  await __KORVANE__.invoke('plugin:store|set', {rid, key: 'closed', value: 'by hook'});"
