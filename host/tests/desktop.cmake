@@ -18,6 +18,12 @@ add_test(NAME desktop_email
          COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/desktop/test_email.py $<TARGET_FILE:korvane>)
 set_tests_properties(desktop_email PROPERTIES TIMEOUT 300)
 
+# Sign-in, encryption, a CRM edit, close and reopen, and a question to AI Chat against the stand-in
+# broker on the port the build was made for.
+add_test(NAME desktop_typical_road
+         COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/desktop/test_typical_road.py $<TARGET_FILE:korvane> ${KORVANE_BROKER_ORIGIN})
+set_tests_properties(desktop_typical_road PROPERTIES TIMEOUT 300)
+
 add_test(NAME desktop_title_bar
          COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/desktop/title_bar_test.py $<TARGET_FILE:korvane>)
 # Clicks through the X server and a prepared store file: nothing else may run meanwhile.
