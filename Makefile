@@ -40,5 +40,10 @@ test: build-test
 	cd web && npx vitest run --passWithNoTests
 	@if [ -f web/e2e/run.mjs ]; then cd web && TEST_BROKER_PORT=$(TEST_BROKER_PORT) node e2e/run.mjs; fi
 
+# Figures, not tests: the side-by-side table (app against baselines), then the views with a large workspace.
+bench: build-test
+	tools/test-session.sh python3 host/bench/run_bench.py $(TEST_DIR)
+	cd web && E2E_DIST=$(abspath $(TEST_DIR))/dist node e2e/large/measure.mjs
+
 clean:
 	rm -rf build dist

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libwebkit2gtk-4.1-dev libsoup-3.0-dev libsecret-1-dev libsodium-dev libssl-dev libbrotli-dev
-  nlohmann-json3-dev libnotify-dev libgtest-dev libgmock-dev
+  nlohmann-json3-dev libnotify-dev libgtest-dev libgmock-dev libargon2-dev
   nodejs npm
   webkit2gtk-driver xvfb xauth openbox dbus dbus-x11 gnome-keyring libsecret-tools x11-utils xdotool
   chromium python3 python3-cryptography python3-argon2
