@@ -11,7 +11,18 @@ RELEASE_DIR := build/release
 TEST_DIR := build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test build-release build-test web-test e2e bench clean
+# The unit tests and the fuzz targets again, built by clang with AddressSanitizer and
+# UndefinedBehaviorSanitizer. Leak reports of the GTK, GLib and WebKit libraries themselves are
+# suppressed (host/tests/sanitize/lsan.supp); any finding in our code fails the run.
+SANITIZE_DIR := build/sanitize
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
+  LSAN_OPTIONS=suppressions=$(abspath host/tests/sanitize/lsan.supp):print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Seconds per fuzz target: `make fuzz` runs each this long; `make test` runs each briefly.
+FUZZ_SECONDS ?= 60
+TEST_FUZZ_SECONDS ?= 8
+
+.PHONY: deps run test build-release build-test build-sanitize fuzz web-test e2e bench clean
 
 deps:
 	@tools/install-deps.sh
@@ -35,10 +46,22 @@ build-test: deps
 run: build-release
 	@tools/run-app.sh $(RELEASE_DIR)/host/korvane
 
-test: build-test
+build-sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_SANITIZE=ON \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DKORVANE_BROKER_ORIGIN=$(TEST_BROKER_ORIGIN) -DKORVANE_WEB_DIST=$(abspath $(TEST_DIR))/dist > /dev/null
+	$(SANITIZER_ENV) ninja -C $(SANITIZE_DIR) -j $(JOBS) unit_tests fuzz_targets
+
+test: build-test build-sanitize
 	tools/test-session.sh sh -c 'cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)'
+	$(SANITIZER_ENV) tools/test-session.sh sh -c 'cd $(SANITIZE_DIR) && ctest -L unit --output-on-failure -j $(JOBS)'
+	$(SANITIZER_ENV) tools/test-session.sh host/tests/fuzz/run_fuzzers.sh $(SANITIZE_DIR) $(TEST_FUZZ_SECONDS)
 	cd web && npx vitest run --passWithNoTests
 	@if [ -f web/e2e/run.mjs ]; then cd web && TEST_BROKER_PORT=$(TEST_BROKER_PORT) node e2e/run.mjs; fi
+
+# Longer fuzzing; what each target learns is kept in build/fuzz for the next run.
+fuzz: build-sanitize
+	$(SANITIZER_ENV) tools/test-session.sh host/tests/fuzz/run_fuzzers.sh $(SANITIZE_DIR) $(FUZZ_SECONDS) build/fuzz
 
 # Figures, not tests: the side-by-side table (app against baselines), then the views with a large workspace.
 bench: build-test

@@ -74,7 +74,11 @@ TEST_F(DialogTest, OpenAnswersThePickedFileWithFiltersOfAnyCase) {
   EXPECT_FALSE(filter_admits(filter, "notes.txt"));
 
   gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(dialog), (folder_ / "b.csv").c_str());
-  spin_for(100);
+  // The chooser selects the file only once it has loaded the folder: slow on a busy machine.
+  EXPECT_TRUE(spin_until([&] {
+    g_autofree char* chosen = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog));
+    return chosen && folder_ / "b.csv" == chosen;
+  }));
   EXPECT_EQ(settle(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT, answer), (folder_ / "b.csv").string());
 }
 

@@ -147,7 +147,7 @@ TEST_F(StoreTest, PlainDataFileIsNeverWrittenBesideTheEncryptedOne) {
 TEST_F(StoreTest, DamagedFileIsSetAsideNotOverwritten) {
   fs::create_directories(folder_);
   const std::string damaged = R"({"crm.contacts": [{"id": "c_1", "na)";
-  for (const std::string& content : {damaged, std::string("[1,2]"), std::string()}) {
+  for (const std::string& content : {damaged, std::string("[1,2]"), std::string(), std::string(4096, '\0')}) {
     std::ofstream(folder_ / "korvane-data.json") << content;
     auto store = plugin();
     const json rid = load(*store);

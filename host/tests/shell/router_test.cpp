@@ -113,7 +113,9 @@ TEST_F(RouterTest, BytesReachPluginsAsABinaryValue) {
   const Router router(app, plugins, grant_all);
   route(router, "plugin:echo|missing", std::vector<std::uint8_t>{1, 2});
   ASSERT_TRUE(echo().last_args.is_binary());
-  EXPECT_EQ(echo().last_args.get_binary(), (std::vector<std::uint8_t>{1, 2}));
+  // Compared as the plain byte list: clang finds the binary type's own == ambiguous here.
+  const std::vector<std::uint8_t>& bytes = echo().last_args.get_binary();
+  EXPECT_EQ(bytes, (std::vector<std::uint8_t>{1, 2}));
 }
 
 TEST(AppOrigin, OnlyTheAppSchemeAndHost) {
