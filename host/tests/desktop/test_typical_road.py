@@ -15,11 +15,12 @@ import tempfile
 import unittest
 import urllib.request
 
-from webdriver import ELEMENT, launch_app, wait_for
+from webdriver import ELEMENT, WebDriverError, launch_app, wait_for
 
 BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/host/korvane"
 BROKER_ORIGIN = sys.argv.pop(1) if len(sys.argv) > 1 else "http://127.0.0.1:45170"
 IDENTIFIER = "au.com.velmora.tessaly"
+SERVICE = "com.velmora.korvane"
 BROKER_SERVER = os.path.join(os.path.dirname(__file__), "..", "..", "..", "web", "e2e", "broker", "server.mjs")
 EMAIL = "road@example.com"
 
@@ -49,6 +50,17 @@ class Page:
 
     def text_of(self, css):
         return self.session.execute("return document.querySelector(arguments[0])?.textContent ?? null", css)
+
+    def reload(self):
+        """Reloads the page and waits for the new one (the old one is marked)."""
+        self.session.execute("window.oldPage = true; setTimeout(() => location.reload(), 0)")
+
+        def reloaded():
+            try:
+                return self.session.execute("return document.readyState === 'complete' && !window.oldPage")
+            except WebDriverError:  # the script raced the unload
+                return False
+        wait_for(reloaded, what="the reload")
 
     def balance(self):
         text = self.text_of(".chip.token b")
@@ -84,6 +96,9 @@ class TypicalRoad(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
+        # The session's Secret Service is shared: leave no data key or session token behind.
+        for account in ("data-key", "jwt"):
+            subprocess.run(["secret-tool", "clear", "service", SERVICE, "account", account], check=False)
         cls.broker.terminate()
         cls.broker.wait()
         for name, value in cls.saved_env.items():
@@ -102,7 +117,7 @@ class TypicalRoad(unittest.TestCase):
             # A session token left in the shared Secret Service by another test would skip the
             # first-start sign-in; start signed out.
             self.assertEqual(app.invoke("keychain_delete", {"key": "jwt"})[0], "ok")
-            app.session.execute("setTimeout(() => location.reload(), 0)")
+            page.reload()
             wait_for(lambda: page.text_of(".signin-title") is not None, timeout=30, what="the sign-in modal")
             # The product tour of the first start opens beside it; skip it.
             wait_for(lambda: page.text_of(".tour-skip") is not None, what="the tour")
