@@ -46,7 +46,7 @@ build-test: deps
 run: build-release
 	@tools/run-app.sh $(RELEASE_DIR)/host/korvane
 
-build-sanitize: deps
+build-sanitize: build-test
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_SANITIZE=ON \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DKORVANE_BROKER_ORIGIN=$(TEST_BROKER_ORIGIN) -DKORVANE_WEB_DIST=$(abspath $(TEST_DIR))/dist > /dev/null
