@@ -44,7 +44,9 @@ int WindowClosing::on_delete(void*, void*, void* data) {
       [](GObject* view, GAsyncResult* result, gpointer data) {
         g_autoptr(GCancellable) waiting = G_CANCELLABLE(data);
         g_autoptr(GError) error = nullptr;
-        g_autoptr(JSCValue) value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, &error);
+        if (JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, &error)) {
+          g_object_unref(value);
+        }
         // Settled or failed alike: the page had its chance.
         if (!g_cancellable_is_cancelled(waiting)) {
           static_cast<WindowClosing*>(g_object_get_data(G_OBJECT(waiting), "korvane-closing"))->close_now();
