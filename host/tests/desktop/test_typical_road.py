@@ -150,14 +150,15 @@ class TypicalRoad(unittest.TestCase):
             page.fill("[role='dialog'] input[placeholder='Company name']", "Acme Roads")
             page.click("[role='dialog'] button", "Save contact")
             wait_for(lambda: page.text_of(".crm-head h2") == "Road Runner", what="the new contact")
-            # Past the debounce, so the added contact is saved; the edit below is not.
+            # Past the debounce, so the added contact is saved; the edit below is still pending at close.
             wait_for(lambda: "Road Runner" in self.saved_names(app), what="the saved contact")
 
             page.click(".dbtn", "Edit")
             page.fill("[role='dialog'] input[placeholder='Company name']", "Acme Highways")
             page.click("[role='dialog'] button", "Save changes")
             wait_for(lambda: page.text_of("[role='dialog']") is None, what="the dialog to close")
-            app.close_window()
+            # As a user closes it: the window manager asks, and the page writes its pending save first.
+            subprocess.run(["wmctrl", "-i", "-c", app.x_window()], check=True)
             self.assertEqual(app.wait_exit(), 0)
 
         self.assertFalse(os.path.exists(self.file("korvane-data.json")))
@@ -183,11 +184,9 @@ class TypicalRoad(unittest.TestCase):
             after = page.balance()
             answer = page.session.execute("return document.body.textContent")
 
-        # The edit was made inside the 300 ms debounce and the page does not flush at close, so
-        # whether it reached the host is open; the file holds one whole map either way.
-        self.assertEqual(len(companies), 1)
-        self.assertIn(companies[0], ("Acme Roads", "Acme Highways"))
-        self.assertIn(companies[0], shown)
+        # The edit was made inside the 300 ms debounce: the close wrote it all the same.
+        self.assertEqual(companies, ["Acme Highways"])
+        self.assertIn("Acme Highways", shown)
         self.assertLess(after, before)
         self.assertIn("Stand-in answer", answer)
         with urllib.request.urlopen(f"{BROKER_ORIGIN}/__requests", timeout=10) as response:
