@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import { getSetting, setSetting } from "../foundation/storage";
-import { useDelayedWrite } from "./useDelayedWrite";
+import { TYPED_TEXT_DELAY_MS, useDelayedSetting } from "../foundation/hooks";
 
 /**
  * A draft kept per contact under `prefix` + the contact's id. It is loaded when the selection
@@ -10,7 +10,7 @@ import { useDelayedWrite } from "./useDelayedWrite";
 export function useContactDraft<T>(prefix: string, contactId: string | null, fallback: T, restore: (stored: unknown) => T) {
   const [value, setValue] = useState<T>(fallback);
   const loadedFor = useRef<string | null>(null);
-  const { schedule, cancel } = useDelayedWrite();
+  const { schedule, cancel } = useDelayedSetting(TYPED_TEXT_DELAY_MS);
   const fallbackRef = useRef(fallback);
   const restoreRef = useRef(restore);
   restoreRef.current = restore;

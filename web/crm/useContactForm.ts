@@ -11,7 +11,7 @@ import {
   dropAbsent,
   type CrmContact,
 } from "./records";
-import { useDelayedWrite } from "./useDelayedWrite";
+import { TYPED_TEXT_DELAY_MS, useDelayedSetting } from "../foundation/hooks";
 
 export interface ContactForm {
   name: string;
@@ -90,7 +90,7 @@ export function useContactForm(store: ContactStore, onCreated: (id: string) => v
   const [form, setForm] = useState<ContactForm>(CONTACT_FORM_DEFAULT);
   const opening = useRef(0);
   const draftRead = useRef(false);
-  const { schedule, cancel } = useDelayedWrite();
+  const { schedule, cancel } = useDelayedSetting(TYPED_TEXT_DELAY_MS);
 
   const openAdd = useCallback(() => {
     const mine = ++opening.current;

@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import { getSetting } from "../foundation/storage";
 import { DEFAULT_VIEW_PREFS, restoreViewPrefs, type CrmViewPrefs } from "./filters";
-import { useDelayedWrite } from "./useDelayedWrite";
+import { TYPED_TEXT_DELAY_MS, useDelayedSetting } from "../foundation/hooks";
 
 const SETTING = "crm.viewPrefs";
 
@@ -9,7 +9,7 @@ const SETTING = "crm.viewPrefs";
 export function useViewPrefs() {
   const [prefs, setPrefs] = useState<CrmViewPrefs>(DEFAULT_VIEW_PREFS);
   const loaded = useRef(false);
-  const { schedule } = useDelayedWrite();
+  const { schedule } = useDelayedSetting(TYPED_TEXT_DELAY_MS);
 
   useEffect(() => {
     let alive = true;

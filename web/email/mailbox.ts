@@ -3,6 +3,9 @@
 import { ACCOUNT_GRADIENTS, MAIL_PROVIDERS } from "./sampleData";
 import type { EmailAccount, EmailLabel, EmailMessage, FolderId, MailProvider, MessageLabel } from "./types";
 
+/** Email stores typed text (compose, reply, summaries) this long after the last change. */
+export const EMAIL_WRITE_DELAY_MS = 500;
+
 export const FOLDER_ORDER: readonly FolderId[] = ["inbox", "sent", "drafts", "scheduled", "spam", "archive", "starred"];
 
 export const FOLDER_TITLES: Readonly<Record<FolderId, string>> = {

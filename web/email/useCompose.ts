@@ -4,11 +4,11 @@ import { useEffect, useRef, useState } from "react";
 import { makeId } from "../foundation/format";
 import { invoke, isDesktop } from "../foundation/host";
 import { getSetting, isStoreLocked, setSetting } from "../foundation/storage";
-import { appendSignature, fileNameOf, forwardBody, forwardSubject } from "./mailbox";
+import { appendSignature, fileNameOf, forwardBody, forwardSubject, EMAIL_WRITE_DELAY_MS } from "./mailbox";
 import { composeHasContent, draftFields, readComposeDraft, sentRecord, type ComposeFields } from "./records";
 import type { EmailTr } from "./useEmailText";
 import type { Mailbox } from "./useMailbox";
-import { useDelayedSetting } from "./useDelayedSetting";
+import { useDelayedSetting } from "../foundation/hooks";
 import type { useEmailAi } from "./useEmailAi";
 import type { ComposeDraft, EmailAttachment, EmailMessage } from "./types";
 
@@ -34,7 +34,7 @@ export function useCompose({ mailbox, runAi, tr, toast, onSent, onSavedToDrafts 
   const [aiOpen, setAiOpen] = useState(false);
   const [aiWriting, setAiWriting] = useState(false);
   const [loaded, setLoaded] = useState(false);
-  const autosave = useDelayedSetting();
+  const autosave = useDelayedSetting(EMAIL_WRITE_DELAY_MS);
   const aiRequest = useRef<AbortController | null>(null);
   const fromAddress = mailbox.account?.email ?? "";
   const signatureRef = useRef(mailbox.signature);

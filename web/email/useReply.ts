@@ -2,12 +2,12 @@
 // another message closes the panel, empties the box and drops any draft still being written.
 import { useCallback, useEffect, useRef, useState } from "react";
 import { getSetting, isStoreLocked, setSetting } from "../foundation/storage";
-import { appendSignature, greetingName, messageContext } from "./mailbox";
+import { appendSignature, greetingName, messageContext, EMAIL_WRITE_DELAY_MS } from "./mailbox";
 import { replyRecord } from "./records";
 import { costLine, type useEmailAi } from "./useEmailAi";
 import type { EmailTr } from "./useEmailText";
 import type { Mailbox } from "./useMailbox";
-import { useDelayedSetting } from "./useDelayedSetting";
+import { useDelayedSetting } from "../foundation/hooks";
 import type { EmailMessage } from "./types";
 
 export const REPLY_TONES = ["Formal", "Friendly", "Concise"] as const;
@@ -30,7 +30,7 @@ export function useReply({ mailbox, selected, runAi, tr, toast, onSent }: ReplyD
   const [cost, setCost] = useState<string | null>(null);
   const [error, setError] = useState("");
   const [tone, setTone] = useState(0);
-  const autosave = useDelayedSetting();
+  const autosave = useDelayedSetting(EMAIL_WRITE_DELAY_MS);
   const requests = useRef(new Set<AbortController>());
   const selectedId = selected?.id;
   const selectedRef = useRef(selectedId);

@@ -1,10 +1,10 @@
 // AI summaries per message: kept in memory while the view is open and the finished ones stored.
 import { useCallback, useEffect, useRef, useState } from "react";
 import { getSetting } from "../foundation/storage";
-import { messageContext } from "./mailbox";
+import { messageContext, EMAIL_WRITE_DELAY_MS } from "./mailbox";
 import { mergeStoredSummaries, summariesToStore } from "./records";
 import { costLine, type useEmailAi } from "./useEmailAi";
-import { useDelayedSetting } from "./useDelayedSetting";
+import { useDelayedSetting } from "../foundation/hooks";
 import type { EmailMessage, SummaryEntry } from "./types";
 
 const QUESTION = "Summarize the email below in 3–5 short bullet points in English, highlighting any action items.";
@@ -12,7 +12,7 @@ const QUESTION = "Summarize the email below in 3–5 short bullet points in Engl
 export function useSummaries(runAi: ReturnType<typeof useEmailAi>) {
   const [entries, setEntries] = useState<Record<string, SummaryEntry>>({});
   const [loaded, setLoaded] = useState(false);
-  const autosave = useDelayedSetting();
+  const autosave = useDelayedSetting(EMAIL_WRITE_DELAY_MS);
   const changed = useRef(false);
 
   useEffect(() => {

@@ -1,2 +1,3 @@
 export { useCollection, type Collection, type CollectionOptions } from "./useCollection";
 export { useResizablePane, type ResizablePane, type ResizablePaneOptions } from "./useResizablePane";
+export { useDelayedSetting, TYPED_TEXT_DELAY_MS } from "./useDelayedSetting";

@@ -1,13 +1,12 @@
 import { useCallback, useEffect, useMemo, useRef } from "react";
-import { setSetting } from "../foundation/storage";
-
-export const EMAIL_WRITE_DELAY_MS = 500;
+import { setSetting } from "../storage";
 
 /**
- * Writes a setting 500 ms after the last change. A new change, `cancel` or unmounting drops the
- * pending write, so typing stores once per pause and nothing lands after the view has gone.
+ * Writes a setting `delayMs` after the last change (views keep typed text this way: 400 ms, or
+ * 500 ms in Email). A new change, `cancel` or unmounting drops the pending write, so typing stores
+ * once per pause and nothing lands after the view has gone.
  */
-export function useDelayedSetting() {
+export function useDelayedSetting(delayMs: number) {
   const timer = useRef<number | undefined>(undefined);
   const cancel = useCallback(() => {
     window.clearTimeout(timer.current);
@@ -19,10 +18,13 @@ export function useDelayedSetting() {
       timer.current = window.setTimeout(() => {
         timer.current = undefined;
         void setSetting(name, value);
-      }, EMAIL_WRITE_DELAY_MS);
+      }, delayMs);
     },
-    [cancel],
+    [cancel, delayMs],
   );
   useEffect(() => cancel, [cancel]);
   return useMemo(() => ({ schedule, cancel }), [schedule, cancel]);
 }
+
+/** The delay after which views store typed text. */
+export const TYPED_TEXT_DELAY_MS = 400;
