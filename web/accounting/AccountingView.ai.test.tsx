@@ -1,9 +1,8 @@
 // The AI assessment against the stand-in broker on 127.0.0.1: the page's fetch is pointed at it.
 import { cleanup, screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { SIGN_IN_CODE, startBroker, type StandInBroker } from "../e2e/broker/server.mjs";
-import { BROKER_API_BASE, verifySignInCode } from "../foundation/broker";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { useStandInBroker } from "../foundation/testing/standInBroker";
 import type { SavedAnalysis } from "./analysis";
 import { renderView, sleep, store, stored } from "./testing";
 
@@ -11,36 +10,11 @@ import { renderView, sleep, store, stored } from "./testing";
 vi.setConfig({ testTimeout: 20_000 });
 
 const user = userEvent.setup();
-const realFetch = globalThis.fetch;
-let broker: StandInBroker;
-
-interface Logged {
-  method: string;
-  path: string;
-  body: { messages: { role: string; content: string }[]; language?: string };
-}
-
-const inferences = async () =>
-  ((await (await realFetch(`${broker.url}/__requests`)).json()) as Logged[]).filter((r) => r.path.endsWith("/inference"));
-const control = (rule: object) =>
-  realFetch(`${broker.url}/__control`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify(rule) });
-
-beforeAll(async () => {
-  broker = await startBroker({ port: 0 });
-  vi.stubGlobal("fetch", (url: string, init?: RequestInit) => realFetch(String(url).replace(BROKER_API_BASE, `${broker.url}/api/v1`), init));
-});
-afterAll(async () => {
-  vi.unstubAllGlobals();
-  await broker.close();
-});
-beforeEach(async () => {
-  localStorage.clear();
-  await realFetch(`${broker.url}/__reset`, { method: "POST" });
-});
+const { signIn, rule, inferences } = useStandInBroker();
 afterEach(cleanup);
 
 async function signedInView() {
-  await verifySignInCode("owner@example.com", SIGN_IN_CODE);
+  await signIn();
   const view = renderView();
   await screen.findAllByText("Cobalt Harbor Trading Co., Ltd");
   return view;
@@ -86,7 +60,7 @@ describe("AI financial assessment", () => {
 
   it("shows a long answer whole, stores it cut, and brings it back on the next opening", async () => {
     const long = "x".repeat(20000);
-    await control({ path: "/inference", body: { message: { content: long }, usage: { total_tokens: 1234 }, model: "m-long" }, times: 1 });
+    await rule({ path: "/inference", body: { message: { content: long }, usage: { total_tokens: 1234 }, model: "m-long" }, times: 1 });
     const view = await signedInView();
     await user.click(analyze());
     const bubble = screen.getByTestId("ai-bubble");
@@ -110,7 +84,7 @@ describe("AI financial assessment", () => {
   });
 
   it("drops a request silently when the view is left", async () => {
-    await control({ path: "/inference", hang: true });
+    await rule({ path: "/inference", hang: true });
     const view = await signedInView();
     await user.click(analyze());
     expect(screen.getByRole("button", { name: "Analyzing…" })).toBeDisabled();

@@ -1,9 +1,8 @@
 // The AI actions against the stand-in broker on 127.0.0.1: the page's fetch is pointed at it.
 import { screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { afterAll, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { SIGN_IN_CODE, startBroker, type StandInBroker } from "../e2e/broker/server.mjs";
-import { BROKER_API_BASE, verifySignInCode } from "../foundation/broker";
+import { beforeEach, describe, expect, it, vi } from "vitest";
+import { useStandInBroker } from "../foundation/testing/standInBroker";
 import type { CrmContact } from "./records";
 import { SAMPLE_CONTACTS } from "./sampleData";
 import { openView, stored, store } from "./testing";
@@ -11,33 +10,15 @@ import { openView, stored, store } from "./testing";
 vi.setConfig({ testTimeout: 20_000 });
 
 const user = userEvent.setup();
-const realFetch = globalThis.fetch;
-let broker: StandInBroker;
+const { signIn, rule, inferences } = useStandInBroker();
+beforeEach(signIn);
 
-const inferences = async () =>
-  ((await (await realFetch(`${broker.url}/__requests`)).json()) as { path: string }[]).filter((r) => r.path.endsWith("/inference"));
-const control = (rule: object) =>
-  realFetch(`${broker.url}/__control`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify(rule) });
 const contactsStored = () => stored<CrmContact[]>("crm.contacts")!;
-
-beforeAll(async () => {
-  broker = await startBroker({ port: 0 });
-  vi.stubGlobal("fetch", (url: string, init?: RequestInit) => realFetch(String(url).replace(BROKER_API_BASE, `${broker.url}/api/v1`), init));
-});
-afterAll(async () => {
-  vi.unstubAllGlobals();
-  await broker.close();
-});
-beforeEach(async () => {
-  localStorage.clear();
-  await realFetch(`${broker.url}/__reset`, { method: "POST" });
-  await verifySignInCode("owner@example.com", SIGN_IN_CODE);
-});
 
 describe("CRM AI actions", () => {
   it("sends one request for a double click and keeps a long answer cut to 8192 characters", async () => {
     const answer = `Score: 85/100 — strong budget. ${"x".repeat(9000)}`;
-    await control({ path: "/inference", body: { message: { content: answer }, usage: { total_tokens: 1234 }, model: "m-1" }, times: 1 });
+    await rule({ path: "/inference", body: { message: { content: answer }, usage: { total_tokens: 1234 }, model: "m-1" }, times: 1 });
     await openView();
     await user.dblClick(screen.getByRole("button", { name: "Score lead" }));
     await screen.findByRole("button", { name: "Re-score" });
@@ -60,7 +41,7 @@ describe("CRM AI actions", () => {
 
   it("drops a running answer when another contact is selected", async () => {
     store("crm.contacts", [SAMPLE_CONTACTS[0], { ...SAMPLE_CONTACTS[1], aiSummary: "Earlier summary" }]);
-    await control({ path: "/inference", hang: true, times: 1 });
+    await rule({ path: "/inference", hang: true, times: 1 });
     await openView();
     await user.click(screen.getByRole("button", { name: "Score lead" }));
     await waitFor(async () => expect(await inferences()).toHaveLength(1));
@@ -75,7 +56,7 @@ describe("CRM AI actions", () => {
 
   it("shows a broker failure in the action's place and stores nothing", async () => {
     store("crm.contacts", [{ ...SAMPLE_CONTACTS[0], aiNext: "Call on Monday" }]);
-    await control({ path: "/inference", status: 402, times: 1 });
+    await rule({ path: "/inference", status: 402, times: 1 });
     await openView();
     expect((await screen.findAllByText("Call on Monday")).length).toBeGreaterThan(0);
     await user.click(screen.getByRole("button", { name: "Suggest again" }));

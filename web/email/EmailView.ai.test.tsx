@@ -1,40 +1,18 @@
 // The AI actions against the stand-in broker on 127.0.0.1: the page's fetch is pointed at it.
 import { act, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { afterAll, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { SIGN_IN_CODE, startBroker, type StandInBroker } from "../e2e/broker/server.mjs";
-import { BROKER_API_BASE, verifySignInCode } from "../foundation/broker";
+import { beforeEach, describe, expect, it, vi } from "vitest";
+import { useStandInBroker } from "../foundation/testing/standInBroker";
 import { openView, sleep, storeSetting, storedSetting, toastText } from "./testing";
 
 vi.setConfig({ testTimeout: 20_000 });
 
 const user = userEvent.setup();
-const realFetch = globalThis.fetch;
-let broker: StandInBroker;
+const { signIn, rule, inferences } = useStandInBroker();
+beforeEach(signIn);
 
-interface Sent {
-  path: string;
-  body: { messages: { role: string; content: string }[] };
-}
-const inferences = async () => ((await (await realFetch(`${broker.url}/__requests`)).json()) as Sent[]).filter((r) => r.path.endsWith("/inference"));
-const control = (rule: object) =>
-  realFetch(`${broker.url}/__control`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify(rule) });
-const answer = (content: string, tokens = 1234) => control({ path: "/inference", body: { message: { content }, usage: { total_tokens: tokens }, model: "m" }, times: 1 });
+const answer = (content: string, tokens = 1234) => rule({ path: "/inference", body: { message: { content }, usage: { total_tokens: tokens }, model: "m" }, times: 1 });
 const replyBox = () => screen.getByRole<HTMLTextAreaElement>("textbox", { name: "Reply content…" });
-
-beforeAll(async () => {
-  broker = await startBroker({ port: 0 });
-  vi.stubGlobal("fetch", (url: string, init?: RequestInit) => realFetch(String(url).replace(BROKER_API_BASE, `${broker.url}/api/v1`), init));
-});
-afterAll(async () => {
-  vi.unstubAllGlobals();
-  await broker.close();
-});
-beforeEach(async () => {
-  localStorage.clear();
-  await realFetch(`${broker.url}/__reset`, { method: "POST" });
-  await verifySignInCode("owner@example.com", SIGN_IN_CODE);
-});
 
 describe("summaries", () => {
   it("asks with the message context only, shows and stores the answer with its cost", async () => {
@@ -54,7 +32,7 @@ describe("summaries", () => {
   });
 
   it("shows a failure as an error, stores nothing and does not ask again", async () => {
-    await control({ path: "/inference", status: 402, times: 1 });
+    await rule({ path: "/inference", status: 402, times: 1 });
     await openView();
     await user.click(screen.getByRole("button", { name: "Summarize" }));
     expect(await screen.findByText("Out of tokens — buy tokens or claim your daily grant.")).toHaveClass("aisum err");
@@ -89,7 +67,7 @@ describe("reply drafts", () => {
   });
 
   it("shows a failed draft as an error and never puts it in the box", async () => {
-    await control({ path: "/inference", status: 502, times: 1 });
+    await rule({ path: "/inference", status: 502, times: 1 });
     await openView();
     await user.click(screen.getByRole("button", { name: "Draft a reply" }));
     expect(await within(document.querySelector(".reply") as HTMLElement).findByRole("alert")).toHaveTextContent(
@@ -103,7 +81,7 @@ describe("reply drafts", () => {
   });
 
   it("drops a draft still being written when another message is selected", async () => {
-    await control({ path: "/inference", hang: true, times: 1 });
+    await rule({ path: "/inference", hang: true, times: 1 });
     await openView();
     await user.click(screen.getByRole("button", { name: "Draft a reply" }));
     await waitFor(async () => expect(await inferences()).toHaveLength(1));
@@ -131,7 +109,7 @@ describe("compose with AI", () => {
     const context = (await inferences())[0].body.messages.find((m) => m.content.startsWith("Context:"))!.content;
     expect(context).toBe("Context:\nRequest: invite Khiem\nTo: khiem@client.example");
 
-    await control({ path: "/inference", status: 402, times: 1 });
+    await rule({ path: "/inference", status: 402, times: 1 });
     await user.click(dialog.getByRole("button", { name: "Ask AI to write" }));
     await user.click(dialog.getByRole("button", { name: "AI write draft" }));
     await waitFor(() => expect(toastText()).toContain("AI error: Out of tokens — buy tokens or claim your daily grant."));

@@ -1,10 +1,9 @@
 // The document assistant on a desktop whose host answers from an in-memory disk and whose HTTP
 // plug-in reaches the stand-in broker on 127.0.0.1.
 import { fireEvent, screen } from "@testing-library/react";
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { SIGN_IN_CODE, startBroker, tokenFor, type StandInBroker } from "../e2e/broker/server.mjs";
-import { BROKER_API_BASE } from "../foundation/broker";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { httpPluginHandlers, removeFakeHost, type Handler } from "../foundation/host/fakeHost";
+import { TEST_EMAIL, tokenFor, useStandInBroker } from "../foundation/testing/standInBroker";
 import { FakeDisk, HOME, renderFilesView, settle } from "./testing";
 import type { FileThreads } from "./threads";
 
@@ -12,38 +11,11 @@ import type { FileThreads } from "./threads";
 vi.setConfig({ testTimeout: 30_000 });
 
 const W = `${HOME}/Work`;
-const EMAIL = "owner@example.com";
-const realFetch = globalThis.fetch;
-let broker: StandInBroker;
-
-interface Logged {
-  path: string;
-  body: { messages: { role: string; content: string }[]; language?: string };
-}
-const inferences = async () =>
-  ((await (await realFetch(`${broker.url}/__requests`)).json()) as Logged[]).filter((r) => r.path.endsWith("/inference"));
-const control = (rule: object) =>
-  realFetch(`${broker.url}/__control`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify(rule) });
-
-beforeAll(async () => {
-  broker = await startBroker({ port: 0 });
-  vi.stubGlobal("fetch", (url: string, init?: RequestInit) => realFetch(String(url).replace(BROKER_API_BASE, `${broker.url}/api/v1`), init));
-});
-afterAll(async () => {
-  vi.unstubAllGlobals();
-  await broker.close();
-});
-beforeEach(async () => {
-  await realFetch(`${broker.url}/__reset`, { method: "POST" });
-  await realFetch(`${broker.url}/api/v1/auth/otp/verify`, {
-    method: "POST",
-    headers: { "content-type": "application/json" },
-    body: JSON.stringify({ email: EMAIL, code: SIGN_IN_CODE }),
-  });
-});
+const { registerAccount, rule, inferences } = useStandInBroker();
+beforeEach(() => registerAccount());
 afterEach(() => removeFakeHost());
 
-const signedIn: Record<string, Handler> = { ...httpPluginHandlers(), keychain_get: () => tokenFor(EMAIL) };
+const signedIn: Record<string, Handler> = { ...httpPluginHandlers(), keychain_get: () => tokenFor(TEST_EMAIL) };
 
 function disk() {
   return new FakeDisk({
@@ -99,7 +71,7 @@ describe("questions about a file", () => {
   });
 
   it("the broker's refusal shows as an error without a cost line", async () => {
-    await control({ path: "/api/v1/inference", status: 402, body: { error: "insufficient balance" } });
+    await rule({ path: "/api/v1/inference", status: 402, body: { error: "insufficient balance" } });
     await open();
     fireEvent.click(row("notes.txt"));
     await settle();

@@ -1,9 +1,8 @@
 // Generation against the stand-in broker on 127.0.0.1: the page's fetch is pointed at it.
 import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { afterAll, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { SIGN_IN_CODE, startBroker, type StandInBroker } from "../e2e/broker/server.mjs";
-import { BROKER_API_BASE, verifySignInCode } from "../foundation/broker";
+import { beforeEach, describe, expect, it, vi } from "vitest";
+import { useStandInBroker } from "../foundation/testing/standInBroker";
 import { SAMPLE_BRIEF, type MarketingOutput } from "./model";
 import { buildPostPrompt, buildVariantPrompt } from "./prompts";
 import { historyTitles, openView, resultText, stored } from "./testing";
@@ -11,39 +10,17 @@ import { historyTitles, openView, resultText, stored } from "./testing";
 vi.setConfig({ testTimeout: 20_000 });
 
 const user = userEvent.setup();
-const realFetch = globalThis.fetch;
-let broker: StandInBroker;
+const { signIn, rule, inferences } = useStandInBroker();
+beforeEach(signIn);
 
-interface Sent {
-  path: string;
-  body: { messages: { role: string; content: string }[]; language?: string };
-}
-const inferences = async () =>
-  ((await (await realFetch(`${broker.url}/__requests`)).json()) as Sent[]).filter((r) => r.path.endsWith("/inference"));
-const control = (rule: object) =>
-  realFetch(`${broker.url}/__control`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify(rule) });
 const answer = (content: string, tokens = 100) => ({ path: "/inference", body: { message: { content }, usage: { total_tokens: tokens } }, times: 1 });
 const outputs = () => stored<MarketingOutput[]>("marketing.outputs")!;
 const card = (tag: string) => document.querySelector<HTMLElement>(`.altcard[data-tag="${tag}"]`)!;
 const scores = () => [...document.querySelectorAll(".abrow")].map((r) => r.textContent);
 
-beforeAll(async () => {
-  broker = await startBroker({ port: 0 });
-  vi.stubGlobal("fetch", (url: string, init?: RequestInit) => realFetch(String(url).replace(BROKER_API_BASE, `${broker.url}/api/v1`), init));
-});
-afterAll(async () => {
-  vi.unstubAllGlobals();
-  await broker.close();
-});
-beforeEach(async () => {
-  localStorage.clear();
-  await realFetch(`${broker.url}/__reset`, { method: "POST" });
-  await verifySignInCode("owner@example.com", SIGN_IN_CODE);
-});
-
 describe("Marketing generation", () => {
   it("generates version A from the form, keeps it as a draft, then variants B and C compared with A", async () => {
-    await control(answer("Cold brew is back! Try it today. #ColdBrew", 321));
+    await rule(answer("Cold brew is back! Try it today. #ColdBrew", 321));
     await openView();
     await user.click(screen.getByRole("button", { name: "Generate" }));
     await waitFor(() => expect(resultText()).toBe("Cold brew is back! Try it today. #ColdBrew"));
@@ -63,7 +40,7 @@ describe("Marketing generation", () => {
     expect(screen.getByRole("button", { name: "Already auto-saved" })).toBeInTheDocument();
     expect(outputs()).toHaveLength(6);
 
-    await control(answer("A second angle.", 50));
+    await rule(answer("A second angle.", 50));
     await user.click(screen.getByRole("button", { name: "Generate variant B" }));
     await waitFor(() => expect(within(card("B")).getByRole("button", { name: "Saved" })).toBeDisabled());
     const variantSent = (await inferences())[1].body.messages;
@@ -76,7 +53,7 @@ describe("Marketing generation", () => {
     expect(document.querySelector('.abrow[data-tag="B"] .abbar span')).toHaveStyle({ width: "38%" });
     expect(screen.getByText(/^Variant A has the highest predicted engagement/)).toBeInTheDocument();
 
-    await control(answer("Third take, shorter.", 40));
+    await rule(answer("Third take, shorter.", 40));
     await user.click(screen.getByRole("button", { name: "Generate variant C" }));
     await waitFor(() => expect(scores()).toHaveLength(3));
 
@@ -89,7 +66,7 @@ describe("Marketing generation", () => {
   });
 
   it("shows a failure in the card and saves nothing", async () => {
-    await control({ path: "/inference", status: 402, times: 1 });
+    await rule({ path: "/inference", status: 402, times: 1 });
     await openView();
     await user.click(screen.getByRole("button", { name: "Generate" }));
     await waitFor(() => expect(document.querySelector(".restext.err")).toHaveTextContent(/^Out of tokens/));
