@@ -1,5 +1,6 @@
 import { useMemo } from "react";
-import { Board } from "./Board";
+import { useVirtualRows } from "../foundation/hooks";
+import { Board, boardItems } from "./Board";
 import { ContactRow } from "./ContactRow";
 import { FILTER_CHIPS, chipCounts, sourceChoices, toggleChip, type CrmViewPrefs, type EmailFilter, type SortBy } from "./filters";
 import { Icon } from "./icons";
@@ -26,6 +27,9 @@ interface ContactListProps {
 }
 
 const SORTS: SortBy[] = ["recent", "name", "stage"];
+// A list row: 34 px avatar, 9 px padding each side and a 1 px border.
+const ROW_HEIGHT = 54;
+
 const EMAIL_FILTERS: [EmailFilter, string][] = [
   ["all", "crm.email.any"],
   ["has", "crm.email.has"],
@@ -37,16 +41,31 @@ export function ContactList(props: ContactListProps) {
   const { tr, prefs, setPref, contacts, visible } = props;
   const counts = useMemo(() => chipCounts(contacts), [contacts]);
   const sources = useMemo(() => sourceChoices(contacts), [contacts]);
+  const board = prefs.viewMode === "board";
+  const listed = props.loading || board ? [] : visible;
+  const cards = useMemo(() => (board && !props.loading && visible.length > 0 ? boardItems(visible) : []), [board, props.loading, visible]);
+  const rows = useVirtualRows<HTMLDivElement>({ count: board ? cards.length : listed.length, rowHeight: ROW_HEIGHT });
 
   let body;
   if (props.loading) body = <div className="crm-empty">{tr("crm.list.loading")}</div>;
   else if (visible.length === 0) body = <div className="crm-empty">{tr("crm.list.empty")}</div>;
-  else if (prefs.viewMode === "board")
-    body = <Board tr={tr} stageLabel={props.stageLabel} visible={visible} selectedId={props.selectedId} onSelect={props.onSelect} onMove={props.onMove} />;
+  else if (board)
+    body = <Board tr={tr} stageLabel={props.stageLabel} items={cards} rows={rows} selectedId={props.selectedId} onSelect={props.onSelect} onMove={props.onMove} />;
   else
-    body = visible.map((c) => (
-      <ContactRow key={c.id} contact={c} selected={c.id === props.selectedId} onSelect={props.onSelect} stageTag={props.stageLabel(c.deal)} />
-    ));
+    body = (
+      <>
+        <div style={{ height: rows.padTop }} />
+        {rows.indexes.map((index) => {
+          const c = listed[index];
+          return (
+            <div key={c.id} data-index={index} ref={rows.measureRow}>
+              <ContactRow contact={c} selected={c.id === props.selectedId} onSelect={props.onSelect} stageTag={props.stageLabel(c.deal)} />
+            </div>
+          );
+        })}
+        <div style={{ height: rows.padBottom }} />
+      </>
+    );
 
   return (
     <div className="crmlist" style={{ width: props.width }}>
@@ -132,7 +151,9 @@ export function ContactList(props: ContactListProps) {
           </span>
         </div>
       </div>
-      <div className="crm-listbody">{body}</div>
+      <div className="crm-listbody" ref={rows.scrollRef}>
+        {body}
+      </div>
     </div>
   );
 }
