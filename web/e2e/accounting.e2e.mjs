@@ -2,22 +2,15 @@
 // quotes, the reports and the AI assessment against the stand-in broker.
 import assert from "node:assert/strict";
 import { afterEach, test } from "node:test";
-import { SIGN_IN_CODE } from "./broker/server.mjs";
-import { brokerControl, brokerUrl, openApp, useBrowser } from "./harness.mjs";
+import { brokerControl, openAppWith, signInToken, useBrowser } from "./harness.mjs";
 
 const chromium = useBrowser();
 afterEach(() => brokerControl.reset());
 
 /** The app opened on the Accounting view, with the tour and the daily claim out of the way. */
 async function openAccounting(settings = {}) {
-  const opened = await openApp(chromium.browser);
-  const { page } = opened;
-  const all = { "ui.activeModule": "accounting", "tour.seen": true, "token.autoDaily": false, ...settings };
-  await page.evaluate((entries) => {
-    for (const [name, value] of Object.entries(entries)) localStorage.setItem(`korvane:setting.${name}`, JSON.stringify(value));
-  }, all);
-  await page.reload();
-  await page.locator(".acct-view").waitFor();
+  const opened = await openAppWith(chromium.browser, { "ui.activeModule": "accounting", ...settings });
+  await opened.page.locator(".acct-view").waitFor();
   return opened;
 }
 
@@ -109,13 +102,7 @@ test("reports a month: scope, VAT summary, CSV export and the printed report", a
 });
 
 test("assesses the finances with the AI and keeps the answer", async () => {
-  const verify = await fetch(`${brokerUrl}/api/v1/auth/otp/verify`, {
-    method: "POST",
-    headers: { "content-type": "application/json" },
-    body: JSON.stringify({ email: "owner@example.com", code: SIGN_IN_CODE }),
-  });
-  const { access_token } = await verify.json();
-  const { context, page, errors } = await openAccounting({ "auth.jwt": access_token });
+  const { context, page, errors } = await openAccounting({ "auth.jwt": await signInToken() });
   await page.getByRole("button", { name: "Analyze finances (AI)" }).click();
   const bubble = page.locator(".acct-ai .bub");
   await bubble.locator(".cost").waitFor();

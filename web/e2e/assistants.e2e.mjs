@@ -4,36 +4,15 @@
 // unit tests.
 import assert from "node:assert/strict";
 import { afterEach, test } from "node:test";
-import { SIGN_IN_CODE } from "./broker/server.mjs";
-import { brokerControl, brokerUrl, openApp, useBrowser } from "./harness.mjs";
+import { brokerControl, openAppWith, signInToken, useBrowser } from "./harness.mjs";
 
 const chromium = useBrowser();
 afterEach(() => brokerControl.reset());
 
-async function sessionToken() {
-  const res = await fetch(`${brokerUrl}/api/v1/auth/otp/verify`, {
-    method: "POST",
-    headers: { "content-type": "application/json" },
-    body: JSON.stringify({ email: "assistants@example.com", code: SIGN_IN_CODE }),
-  });
-  return (await res.json()).access_token;
-}
-
 /** The app opened on one module, signed in, with the tour and the daily claim out of the way. */
 async function openModule(module, lang) {
-  const opened = await openApp(chromium.browser);
-  const settings = {
-    "ui.activeModule": module,
-    "tour.seen": true,
-    "token.autoDaily": false,
-    "auth.jwt": await sessionToken(),
-    lang,
-  };
-  await opened.page.evaluate((entries) => {
-    for (const [name, value] of Object.entries(entries)) localStorage.setItem(`korvane:setting.${name}`, JSON.stringify(value));
-  }, settings);
-  await opened.page.reload();
-  return opened;
+  const token = await signInToken("assistants@example.com");
+  return openAppWith(chromium.browser, { "ui.activeModule": module, "auth.jwt": token, lang });
 }
 
 const stored = (page, key) => page.evaluate((k) => JSON.parse(localStorage.getItem(`korvane:${k}`) ?? "null"), key);

@@ -2,32 +2,16 @@
 // tasks and interactions, the four AI actions against the stand-in broker, and a CSV import.
 import assert from "node:assert/strict";
 import { afterEach, test } from "node:test";
-import { SIGN_IN_CODE } from "./broker/server.mjs";
-import { brokerControl, brokerUrl, openApp, useBrowser } from "./harness.mjs";
+import { brokerControl, openAppWith, signInToken, useBrowser } from "./harness.mjs";
 
 const chromium = useBrowser();
 afterEach(() => brokerControl.reset());
 
 /** The app opened on the CRM view, with the tour and the daily claim out of the way. */
 async function openCrm(settings = {}) {
-  const opened = await openApp(chromium.browser);
-  const { page } = opened;
-  const all = { "ui.activeModule": "crm", "tour.seen": true, "token.autoDaily": false, ...settings };
-  await page.evaluate((entries) => {
-    for (const [name, value] of Object.entries(entries)) localStorage.setItem(`korvane:setting.${name}`, JSON.stringify(value));
-  }, all);
-  await page.reload();
-  await page.locator(".crm-view .crm-head").waitFor();
+  const opened = await openAppWith(chromium.browser, { "ui.activeModule": "crm", ...settings });
+  await opened.page.locator(".crm-view .crm-head").waitFor();
   return opened;
-}
-
-async function signInToken() {
-  const verify = await fetch(`${brokerUrl}/api/v1/auth/otp/verify`, {
-    method: "POST",
-    headers: { "content-type": "application/json" },
-    body: JSON.stringify({ email: "owner@example.com", code: SIGN_IN_CODE }),
-  });
-  return (await verify.json()).access_token;
 }
 
 const chip = (page, label) => page.locator(".crm-chip", { hasText: label });

@@ -2,33 +2,18 @@
 // the account dialog, and the three AI actions against the stand-in broker.
 import assert from "node:assert/strict";
 import { afterEach, test } from "node:test";
-import { SIGN_IN_CODE } from "./broker/server.mjs";
-import { brokerControl, brokerUrl, openApp, useBrowser } from "./harness.mjs";
+import { brokerControl, openAppWith, signInToken, useBrowser } from "./harness.mjs";
 
 const chromium = useBrowser();
 afterEach(() => brokerControl.reset());
 
 /** The app opened on the Email view, with the tour and the daily claim out of the way. */
 async function openEmail(settings = {}, viewport) {
-  const opened = await openApp(chromium.browser);
-  const { page } = opened;
-  if (viewport) await page.setViewportSize(viewport);
-  const all = { "ui.activeModule": "email", "tour.seen": true, "token.autoDaily": false, ...settings };
-  await page.evaluate((entries) => {
-    for (const [name, value] of Object.entries(entries)) localStorage.setItem(`korvane:setting.${name}`, JSON.stringify(value));
-  }, all);
-  await page.reload();
-  await page.locator(".email-view .mlhead").waitFor();
-  return opened;
-}
-
-async function signInToken() {
-  const verify = await fetch(`${brokerUrl}/api/v1/auth/otp/verify`, {
-    method: "POST",
-    headers: { "content-type": "application/json" },
-    body: JSON.stringify({ email: "owner@example.com", code: SIGN_IN_CODE }),
+  const opened = await openAppWith(chromium.browser, { "ui.activeModule": "email", ...settings }, async (page) => {
+    if (viewport) await page.setViewportSize(viewport);
   });
-  return (await verify.json()).access_token;
+  await opened.page.locator(".email-view .mlhead").waitFor();
+  return opened;
 }
 
 const stored = (page, key) => page.evaluate((k) => JSON.parse(localStorage.getItem(`korvane:${k}`) ?? "null"), key);

@@ -2,32 +2,13 @@
 // change of files is refused with the browser texts; the document assistant still reaches the broker.
 import assert from "node:assert/strict";
 import { afterEach, test } from "node:test";
-import { SIGN_IN_CODE } from "./broker/server.mjs";
-import { brokerControl, brokerUrl, openApp, useBrowser } from "./harness.mjs";
+import { brokerControl, openAppWith, signInToken, useBrowser } from "./harness.mjs";
 
 const chromium = useBrowser();
 afterEach(() => brokerControl.reset());
 
-async function sessionToken() {
-  const res = await fetch(`${brokerUrl}/api/v1/auth/otp/verify`, {
-    method: "POST",
-    headers: { "content-type": "application/json" },
-    body: JSON.stringify({ email: "files@example.com", code: SIGN_IN_CODE }),
-  });
-  return (await res.json()).access_token;
-}
-
-async function openWith(settings) {
-  const opened = await openApp(chromium.browser);
-  await opened.page.evaluate((entries) => {
-    for (const [name, value] of Object.entries(entries)) localStorage.setItem(`korvane:setting.${name}`, JSON.stringify(value));
-  }, { "tour.seen": true, "token.autoDaily": false, ...settings });
-  await opened.page.reload();
-  return opened;
-}
-
 test("the first screen: the browser's first-run card, without buttons", async () => {
-  const { context, page, errors } = await openWith({});
+  const { context, page, errors } = await openAppWith(chromium.browser);
   await page.getByText("Open in the app to choose a workspace").waitFor();
   assert.equal(await page.getByText("Choose folder…").count(), 0);
   assert.deepEqual(errors, []);
@@ -35,7 +16,7 @@ test("the first screen: the browser's first-run card, without buttons", async ()
 });
 
 test("a stored root opens an empty workspace; changes are refused; the assistant answers about the folder", async () => {
-  const { context, page, errors } = await openWith({ "files.root": "/srv/work", "auth.jwt": await sessionToken() });
+  const { context, page, errors } = await openAppWith(chromium.browser, { "files.root": "/srv/work", "auth.jwt": await signInToken("files@example.com") });
   await page.getByText("Open in the app to browse real files").waitFor();
 
   await page.getByRole("button", { name: "Create a new folder in the current folder" }).click();

@@ -3,6 +3,7 @@
 // broker's control interface.
 import { after, before } from "node:test";
 import { chromium } from "playwright-core";
+import { SIGN_IN_CODE } from "./broker/server.mjs";
 
 export const appUrl = process.env.KORVANE_APP_URL ?? "";
 export const brokerUrl = process.env.KORVANE_BROKER_URL ?? "";
@@ -41,6 +42,36 @@ export async function openApp(browser, path = "/") {
   page.on("pageerror", (err) => errors.push(err));
   await page.goto(new URL(path, appUrl).href);
   return { context, page, errors };
+}
+
+/** Stores settings as the app keeps them: local storage, under "korvane:setting." and the name. */
+export function storeSettings(page, settings) {
+  return page.evaluate((entries) => {
+    for (const [name, value] of Object.entries(entries)) localStorage.setItem(`korvane:setting.${name}`, JSON.stringify(value));
+  }, settings);
+}
+
+/**
+ * Opens the app with `settings` stored, the tour seen and no automatic daily claim (so no sign-in
+ * modal covers the page), then reloads so that it starts with them. `prepare(page)`, when given,
+ * runs first (a window size, an init script).
+ */
+export async function openAppWith(browser, settings = {}, prepare = undefined) {
+  const opened = await openApp(browser);
+  if (prepare) await prepare(opened.page);
+  await storeSettings(opened.page, { "tour.seen": true, "token.autoDaily": false, ...settings });
+  await opened.page.reload();
+  return opened;
+}
+
+/** A session token of the stand-in broker for `email`: store it as the "auth.jwt" setting to be signed in. */
+export async function signInToken(email = "owner@example.com") {
+  const verify = await fetch(`${brokerUrl}/api/v1/auth/otp/verify`, {
+    method: "POST",
+    headers: { "content-type": "application/json" },
+    body: JSON.stringify({ email, code: SIGN_IN_CODE }),
+  });
+  return (await verify.json()).access_token;
 }
 
 async function call(method, path, body) {

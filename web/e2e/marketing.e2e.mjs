@@ -3,31 +3,15 @@
 // scheduling, in English and in Vietnamese.
 import assert from "node:assert/strict";
 import { afterEach, test } from "node:test";
-import { SIGN_IN_CODE } from "./broker/server.mjs";
-import { brokerControl, brokerUrl, openApp, useBrowser } from "./harness.mjs";
+import { brokerControl, openAppWith, signInToken, useBrowser } from "./harness.mjs";
 
 const chromium = useBrowser();
 afterEach(() => brokerControl.reset());
 
-async function signInToken() {
-  const verify = await fetch(`${brokerUrl}/api/v1/auth/otp/verify`, {
-    method: "POST",
-    headers: { "content-type": "application/json" },
-    body: JSON.stringify({ email: "owner@example.com", code: SIGN_IN_CODE }),
-  });
-  return (await verify.json()).access_token;
-}
-
 /** The app opened on the Marketing view, signed in, with the tour and the daily claim out of the way. */
 async function openMarketing(settings = {}) {
-  const opened = await openApp(chromium.browser);
-  const { page } = opened;
-  const all = { "ui.activeModule": "marketing", "tour.seen": true, "token.autoDaily": false, "auth.jwt": await signInToken(), ...settings };
-  await page.evaluate((entries) => {
-    for (const [name, value] of Object.entries(entries)) localStorage.setItem(`korvane:setting.${name}`, JSON.stringify(value));
-  }, all);
-  await page.reload();
-  await page.locator(".mkview .histitem").first().waitFor();
+  const opened = await openAppWith(chromium.browser, { "ui.activeModule": "marketing", "auth.jwt": await signInToken(), ...settings });
+  await opened.page.locator(".mkview .histitem").first().waitFor();
   return opened;
 }
 

@@ -2,27 +2,22 @@
 // cache, the reset and the backup row as the browser can show it.
 import assert from "node:assert/strict";
 import { afterEach, test } from "node:test";
-import { brokerControl, openApp, useBrowser } from "./harness.mjs";
+import { brokerControl, openAppWith, useBrowser } from "./harness.mjs";
 
 const chromium = useBrowser();
 afterEach(() => brokerControl.reset());
 
-async function openSettings(page) {
-  // The product tour and the sign-in modal would cover the page: mark the tour seen, skip the claim.
-  await page.evaluate(() => {
-    localStorage.setItem("korvane:setting.tour.seen", "true");
-    localStorage.setItem("korvane:setting.token.autoDaily", "false");
-    localStorage.setItem("korvane:setting.ui.activeModule", JSON.stringify("settings"));
-  });
-  await page.reload();
-  await page.locator(".settings-view").waitFor();
+/** The app opened on Settings, with the tour and the daily claim out of the way. */
+async function openSettings(settings = {}) {
+  const opened = await openAppWith(chromium.browser, { "ui.activeModule": "settings", ...settings });
+  await opened.page.locator(".settings-view").waitFor();
+  return opened;
 }
 
 const stored = (page, key) => page.evaluate((k) => JSON.parse(localStorage.getItem(`korvane:${k}`) ?? "null"), key);
 
 test("every section shows, choices survive a reload, and the theme and language apply at once", async () => {
-  const { context, page, errors } = await openApp(chromium.browser);
-  await openSettings(page);
+  const { context, page, errors } = await openSettings();
   const titles = await page.locator(".sgroup .sgh span").allTextContents();
   assert.equal(titles.length, 12);
   assert.equal(titles[5], "Backup & restore");
@@ -46,8 +41,7 @@ test("every section shows, choices survive a reload, and the theme and language 
 });
 
 test("the cache counts the activity log and clears it; reset restores the defaults and reloads", async () => {
-  const { context, page, errors } = await openApp(chromium.browser);
-  await openSettings(page);
+  const { context, page, errors } = await openSettings();
   await page.evaluate(() => {
     localStorage.setItem("korvane:crm.contacts", JSON.stringify([{ id: "kept" }]));
   });
@@ -84,9 +78,7 @@ test("the cache counts the activity log and clears it; reset restores the defaul
 });
 
 test("the data-protection rows say what needs the desktop app and never show the session token", async () => {
-  const { context, page, errors } = await openApp(chromium.browser);
-  await page.evaluate(() => localStorage.setItem("korvane:setting.auth.jwt", JSON.stringify("secret-session-token")));
-  await openSettings(page);
+  const { context, page, errors } = await openSettings({ "auth.jwt": "secret-session-token" });
   const turnOn = page.getByRole("button", { name: "Turn on encryption" });
   assert.equal(await turnOn.isDisabled(), true);
   assert.equal(await turnOn.getAttribute("title"), "Only works in the desktop app.");

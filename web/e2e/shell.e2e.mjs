@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { afterEach, test } from "node:test";
 import { SIGN_IN_CODE } from "./broker/server.mjs";
-import { brokerControl, openApp, useBrowser } from "./harness.mjs";
+import { brokerControl, openApp, openAppWith, useBrowser } from "./harness.mjs";
 
 const chromium = useBrowser();
 afterEach(() => brokerControl.reset());
@@ -23,10 +23,7 @@ function setSettings(page, settings) {
 
 /** A returning user: tour seen, no automatic daily claim (so no sign-in modal at start). */
 async function openQuietApp(size = MIN_SIZE, settings = {}) {
-  const opened = await openApp(chromium.browser);
-  await opened.page.setViewportSize(size);
-  await setSettings(opened.page, { "tour.seen": true, "token.autoDaily": false, ...settings });
-  await opened.page.reload();
+  const opened = await openAppWith(chromium.browser, settings, (page) => page.setViewportSize(size));
   await opened.page.locator(".win .rail").waitFor();
   return opened;
 }

@@ -4,48 +4,32 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import jsQR from "jsqr";
-import { SIGN_IN_CODE } from "./broker/server.mjs";
-import { brokerUrl, openApp, useBrowser } from "./harness.mjs";
+import { openAppWith, signInToken, useBrowser } from "./harness.mjs";
 
 const chromium = useBrowser();
 const SITE = "https://korvane.app";
-
-async function signInToken() {
-  const verify = await fetch(`${brokerUrl}/api/v1/auth/otp/verify`, {
-    method: "POST",
-    headers: { "content-type": "application/json" },
-    body: JSON.stringify({ email: "buyer@example.com", code: SIGN_IN_CODE }),
-  });
-  return (await verify.json()).access_token;
-}
 
 /**
  * The app opened on a module, with the tour and the daily claim out of the way. Links the page
  * opens are recorded in window.__opened instead of leaving the test machine.
  */
-async function openModule(module, settings = {}) {
-  const opened = await openApp(chromium.browser);
-  const { page } = opened;
-  await page.addInitScript(() => {
-    window.__opened = [];
-    window.open = (url) => {
-      window.__opened.push(String(url));
-      return null;
-    };
-  });
-  const all = { "ui.activeModule": module, "tour.seen": true, "token.autoDaily": false, ...settings };
-  await page.evaluate((entries) => {
-    for (const [name, value] of Object.entries(entries)) localStorage.setItem(`korvane:setting.${name}`, JSON.stringify(value));
-  }, all);
-  await page.reload();
-  return opened;
+function openModule(module, settings = {}) {
+  return openAppWith(chromium.browser, { "ui.activeModule": module, ...settings }, (page) =>
+    page.addInitScript(() => {
+      window.__opened = [];
+      window.open = (url) => {
+        window.__opened.push(String(url));
+        return null;
+      };
+    }),
+  );
 }
 
 const openedLinks = (page) => page.evaluate(() => window.__opened);
 const button = (scope, name) => scope.getByRole("button", { name, exact: true });
 
 test("buy tokens: a pack, a promo code, a plan, Pay and a receipt", async () => {
-  const { context, page, errors } = await openModule("buy-token", { "auth.jwt": await signInToken() });
+  const { context, page, errors } = await openModule("buy-token", { "auth.jwt": await signInToken("buyer@example.com") });
   await page.locator(".balchip b", { hasText: "20.000" }).waitFor();
   const cards = page.locator(".pcard");
   assert.deepEqual(await cards.locator(".ptk").allTextContents(), ["100.000 tokens", "500.000 tokens", "2.000.000 tokens", "10.000.000 tokens"]);
