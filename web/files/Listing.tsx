@@ -1,5 +1,6 @@
 import { memo, type MouseEvent } from "react";
 import { formatBytes } from "../foundation/format";
+import { useVirtualRows } from "../foundation/hooks";
 import { fileUrl, isDesktop, isPreviewImage, type FsEntry } from "../foundation/host";
 import { buttonRole } from "./buttonRole";
 import { FileKindIcon, FolderCrossIcon, FolderPlusIcon } from "./icons";
@@ -64,7 +65,7 @@ interface ItemProps {
 
 const HiddenBadge = ({ tx }: { tx: FilesText }) => <span className="hidebadge">{tx("files.hidden.badge", "hidden")}</span>;
 
-// Rows and cards are memoised: a folder of thousands of entries re-renders only the items that changed.
+// Rows and cards are memoised: a change of selection or preview re-renders only the items it touches.
 const Card = memo(function Card({ tx, entry, hidden, handlers }: ItemProps) {
   const thumb = !entry.is_dir && isPreviewImage(entry.ext) ? fileUrl(entry.path) : "";
   return (
@@ -86,10 +87,20 @@ const Card = memo(function Card({ tx, entry, hidden, handlers }: ItemProps) {
   );
 });
 
-const Row = memo(function Row({ tx, entry, hidden, handlers, checked, highlighted }: ItemProps & { checked: boolean; highlighted: boolean }) {
+interface RowProps extends ItemProps {
+  index: number;
+  checked: boolean;
+  highlighted: boolean;
+  measureRow: (element: Element | null) => void;
+}
+
+const Row = memo(function Row({ tx, entry, hidden, handlers, index, checked, highlighted, measureRow }: RowProps) {
   return (
     <div
+      ref={measureRow}
+      data-index={index}
       role="row"
+      aria-rowindex={index + 2}
       className={["frow", "grid5", entry.is_dir && "folder", highlighted && "sel", hidden && "hiddenrow"].filter(Boolean).join(" ")}
       onClick={() => handlers.onRowClick(entry)}
       onDoubleClick={() => handlers.onDoubleClick(entry)}
@@ -116,20 +127,26 @@ const Row = memo(function Row({ tx, entry, hidden, handlers, checked, highlighte
   );
 });
 
-export function Listing({ tx, view, shown, selection, previewedPath, hidden, handlers }: ListingProps) {
-  if (view === "grid") {
-    return (
-      <div className="flist grid">
-        {shown.map((entry) => (
-          <Card key={entry.path} tx={tx} entry={entry} hidden={hidden.has(entry.path)} handlers={handlers} />
-        ))}
-      </div>
-    );
-  }
+// Only the rows in or near view are drawn; these first guesses of their heights (a list row, a
+// line of cards with the gap below it) are replaced by the measured ones as rows are drawn.
+const LIST_ROW_PX = 35;
+const GRID_LINE_PX = 152;
+/** The grid's cards per line; files.css gives its lines as many columns. */
+const GRID_COLUMNS = 4;
+
+/** Stands in for the rows that are not drawn, so the scroll bar covers the whole listing. */
+const Spacer = ({ height }: { height: number }) => (height > 0 ? <div className="fspacer" aria-hidden="true" style={{ height }} /> : null);
+
+export function Listing(props: ListingProps) {
+  return props.view === "grid" ? <GridListing {...props} /> : <ListListing {...props} />;
+}
+
+function ListListing({ tx, shown, selection, previewedPath, hidden, handlers }: ListingProps) {
+  const rows = useVirtualRows<HTMLDivElement>({ count: shown.length, rowHeight: LIST_ROW_PX });
   const allOn = shown.length > 0 && selection.size >= shown.length;
   return (
-    <div className="flist" role="grid">
-      <div className="fhead grid5" role="row">
+    <div className="flist" role="grid" aria-rowcount={shown.length + 1} ref={rows.scrollRef}>
+      <div className="fhead grid5" role="row" aria-rowindex={1}>
         <Check
           state={allOn ? "on" : selection.size > 0 ? "some" : ""}
           title={allOn ? tx("files.selectAll.clear", "Clear the selection") : tx("files.selectAll.visible", "Select all {n} items shown", { n: shown.length })}
@@ -139,17 +156,41 @@ export function Listing({ tx, view, shown, selection, previewedPath, hidden, han
         <span>{tx("files.col.size", "Size")}</span>
         <span>{tx("files.col.modified", "Modified")}</span>
       </div>
-      {shown.map((entry) => (
-        <Row
-          key={entry.path}
-          tx={tx}
-          entry={entry}
-          hidden={hidden.has(entry.path)}
-          handlers={handlers}
-          checked={selection.has(entry.path)}
-          highlighted={selection.has(entry.path) || entry.path === previewedPath}
-        />
+      <Spacer height={rows.padTop} />
+      {rows.indexes.map((index) => {
+        const entry = shown[index];
+        return (
+          <Row
+            key={entry.path}
+            tx={tx}
+            entry={entry}
+            index={index}
+            hidden={hidden.has(entry.path)}
+            handlers={handlers}
+            checked={selection.has(entry.path)}
+            highlighted={selection.has(entry.path) || entry.path === previewedPath}
+            measureRow={rows.measureRow}
+          />
+        );
+      })}
+      <Spacer height={rows.padBottom} />
+    </div>
+  );
+}
+
+function GridListing({ tx, shown, hidden, handlers }: ListingProps) {
+  const lines = useVirtualRows<HTMLDivElement>({ count: Math.ceil(shown.length / GRID_COLUMNS), rowHeight: GRID_LINE_PX });
+  return (
+    <div className="flist grid" ref={lines.scrollRef}>
+      <Spacer height={lines.padTop} />
+      {lines.indexes.map((line) => (
+        <div key={line} className="gline" data-index={line} ref={lines.measureRow}>
+          {shown.slice(line * GRID_COLUMNS, (line + 1) * GRID_COLUMNS).map((entry) => (
+            <Card key={entry.path} tx={tx} entry={entry} hidden={hidden.has(entry.path)} handlers={handlers} />
+          ))}
+        </div>
       ))}
+      <Spacer height={lines.padBottom} />
     </div>
   );
 }
