@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useMemo, useState } from "react";
 import { SampleDataBanner } from "../foundation/components";
 import { estimateTokens, formatTokens } from "../foundation/format";
-import { useCollection, useResizablePane } from "../foundation/hooks";
+import { useCollection, useResizablePane, useTimedValue } from "../foundation/hooks";
 import { saveTextFile } from "../foundation/host";
 import { AI_PROMPTS, buildContactContext, parseLeadScore, type AiAction } from "./aiPrompts";
 import { AssistantPane } from "./AssistantPane";
@@ -20,11 +20,11 @@ import { SAMPLE_CONTACTS, SAMPLE_TASKS } from "./sampleData";
 import { AI_ACTIONS, useAiActions } from "./useAiActions";
 import { useContactForm } from "./useContactForm";
 import { useCrmText } from "./useCrmText";
-import { useCrmToast } from "./useCrmToast";
 import { useCsvImport } from "./useCsvImport";
 import { useViewPrefs } from "./useViewPrefs";
 
 const CLOCK_MS = 60_000;
+const TOAST_MS = 3200;
 
 /** Contacts with their deal stages, tasks and history, the CRM assistant, and CSV in and out. */
 export function CrmView() {
@@ -34,7 +34,7 @@ export function CrmView() {
   const tasks = useCollection<CrmTask>("crm.tasks", SAMPLE_TASKS);
   const { prefs, set: setPref } = useViewPrefs();
   const pane = useResizablePane({ settingKey: "crm.listW", initial: 266, min: 190, max: 460 });
-  const toast = useCrmToast();
+  const toast = useTimedValue<string>(TOAST_MS);
   const [search, setSearch] = useState("");
   const [selectedId, setSelectedId] = useState<string | null>(null);
   const [deleting, setDeleting] = useState(false);
@@ -171,10 +171,10 @@ export function CrmView() {
           }}
         />
       )}
-      {toast.text && (
+      {toast.value && (
         <div className="crm-toast" role="status">
           <Icon name="check" />
-          {toast.text}
+          {toast.value}
         </div>
       )}
     </div>

@@ -1,6 +1,7 @@
 import { useState } from "react";
 import { SITE_URL } from "../../foundation/broker";
 import { openExternalUrl } from "../../foundation/host";
+import { useTimedValue } from "../../foundation/hooks";
 import { useTokens } from "../../foundation/tokens";
 import { SectionTitle } from "../SectionTitle";
 import { Icon } from "../icons";
@@ -14,16 +15,17 @@ import { SupportCards } from "./SupportCards";
 import { TxHistory } from "./TxHistory";
 import { UsageCard } from "./UsageCard";
 import { useBuyText } from "./useBuyText";
-import { useBuyToast } from "./useBuyToast";
 
 type Pane = "once" | "monthly";
 type Choice = { kind: "pack"; tokens: number } | { kind: "plan"; id: string } | null;
 
 /** Token packs, plans and a demonstration checkout; nothing here is bought or sent anywhere. */
+const TOAST_MS = 3400;
+
 export function BuyTokensView() {
   const { tr, fill } = useBuyText();
   const { balance } = useTokens();
-  const toast = useBuyToast();
+  const toast = useTimedValue<string>(TOAST_MS);
   const [pane, setPane] = useState<Pane>("once");
   const [choice, setChoice] = useState<Choice>(null);
   // The order's texts are made in the language of the moment of choosing.
@@ -115,9 +117,9 @@ export function BuyTokensView() {
         <SectionTitle icon="question">{tr("buytoken.supportRefunds")}</SectionTitle>
         <SupportCards />
       </div>
-      {toast.text && (
+      {toast.value && (
         <div className="buytoast" role="status">
-          {toast.text}
+          {toast.value}
         </div>
       )}
     </div>
