@@ -20,3 +20,8 @@ add_dependencies(files_invoke_test korvane-invoke)
 # Benchmark of the listing and the text read (prints figures; not run by ctest).
 add_executable(files_bench ${files_tests}/files_bench.cpp)
 target_link_libraries(files_bench PRIVATE korvane_dispatch)
+
+# The temporary folder helper of every area's tests (support/).
+foreach(target files_test files_trash_test files_invoke_test files_bench)
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+endforeach()

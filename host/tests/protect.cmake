@@ -31,3 +31,8 @@ set_tests_properties(protect_interop PROPERTIES RESOURCE_LOCK korvane-data-key)
 # Figures, not a test: tools/test-session.sh build/host/protect_bench
 add_executable(protect_bench protect/bench.cpp)
 target_link_libraries(protect_bench PRIVATE korvane_protect)
+
+# The temporary folder helper of every area's tests (support/).
+foreach(target protect_store_test protect_workspace_test protect_crash_test protect_bench)
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+endforeach()

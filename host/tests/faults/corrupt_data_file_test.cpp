@@ -7,6 +7,7 @@
 
 #include "protect/data_key.h"
 #include "protect/encrypted_workspace.h"
+#include "support/temporary_folder.h"
 #include "test_support.h"
 
 namespace korvane::protect {
@@ -33,7 +34,7 @@ TEST(CorruptDataFile, IsReportedAndKept) {
       {"empty", Bytes(), "encrypted file is truncated"},
   };
   for (const auto& c : cases) {
-    const testing::TempDir temp;
+    const testing_support::TemporaryFolder temp;
     const CredentialStore store{testing::unique_service()};
     const EncryptedWorkspace workspace{temp.path(), store};
     ASSERT_TRUE(workspace.enable("{\"n\":1}")) << c.what;

@@ -8,10 +8,10 @@
 
 #include "file_size_limit.h"
 #include "plugins/plugin_call.h"
-#include "plugins/temporary_folder.h"
 #include "protect/data_key.h"
 #include "protect/encrypted_workspace.h"
 #include "shell/plugins/store_plugin.h"
+#include "support/temporary_folder.h"
 #include "test_support.h"
 
 namespace korvane {
@@ -31,7 +31,7 @@ std::string text_of(const fs::path& file) {
 
 // A data folder and a credential-store service of its own; the key goes with it.
 struct Workspace {
-  protect::testing::TempDir temp;
+  testing_support::TemporaryFolder temp;
   protect::CredentialStore store{protect::testing::unique_service()};
   protect::EncryptedWorkspace workspace{temp.path() / "data", store};
   ~Workspace() { (void)protect::erase_data_key(store); }

@@ -12,11 +12,12 @@
 
 #include "app/command_table.h"
 #include "files/file_commands.h"
-#include "temp_folder.h"
+#include "file_bytes.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
-using korvane::files::testing::TempFolder;
+using korvane::testing_support::TemporaryFolder;
 
 double median_ms(int runs, const std::function<void()>& work) {
   std::vector<double> times;
@@ -35,7 +36,7 @@ korvane::Reply call(const char* name, const nlohmann::json& args) {
 }
 
 void bench_listing(int count) {
-  TempFolder folder;
+  TemporaryFolder folder;
   for (int i = 0; i < count; ++i) {
     const std::string name = folder / ("document-" + std::to_string(i) + (i % 3 ? ".txt" : ".PDF"));
     close(open(name.c_str(), O_WRONLY | O_CREAT, 0644));
@@ -48,7 +49,7 @@ void bench_listing(int count) {
 }
 
 void bench_read() {
-  TempFolder folder;
+  TemporaryFolder folder;
   std::string text;
   while (text.size() < 200000) text += "Lorem ipsum dolor sit amet, đồng € 😀 ";
   text.resize(200000);

@@ -10,7 +10,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "temp_folder.h"
+#include "file_bytes.h"
+#include "support/temporary_folder.h"
 
 extern char** environ;
 
@@ -20,7 +21,7 @@ namespace {
 using nlohmann::json;
 using testing::exists_no_follow;
 using testing::read_bytes;
-using testing::TempFolder;
+using testing_support::TemporaryFolder;
 using testing::write_bytes;
 
 struct Outcome {
@@ -71,7 +72,7 @@ void expect_rejects(const Outcome& run, const std::string& text) {
 }
 
 TEST(InvokeFiles, ListDirWritesFsEntryFieldsInOrder) {
-  TempFolder folder;
+  TemporaryFolder folder;
   write_bytes(folder / "Notes.TXT", "hello");
   const timespec times[2] = {{1700000000, 0}, {1700000000, 0}};
   ASSERT_EQ(utimensat(AT_FDCWD, (folder / "Notes.TXT").c_str(), times, 0), 0);
@@ -91,7 +92,7 @@ TEST(InvokeFiles, HomeDirAnswersTheProfileFolder) {
 }
 
 TEST(InvokeFiles, ManagementCommandsAnswerPathsOrSentences) {
-  TempFolder folder;
+  TemporaryFolder folder;
   write_bytes(folder / "a.txt", "a");
   expect_resolves(invoke("create_dir", {{"path", folder.path()}, {"name", "Box"}}), json(folder / "Box").dump());
   expect_rejects(invoke("create_dir", {{"path", folder.path()}, {"name", "Box"}}),
@@ -110,7 +111,7 @@ TEST(InvokeFiles, ManagementCommandsAnswerPathsOrSentences) {
 }
 
 TEST(InvokeFiles, TextFilesRoundTripAsUtf8) {
-  TempFolder folder;
+  TemporaryFolder folder;
   expect_resolves(invoke("write_text_file", {{"path", folder / "t.txt"}, {"content", "héllo\n"}}), "null");
   EXPECT_EQ(read_bytes(folder / "t.txt"), "héllo\n");
   expect_resolves(invoke("read_text_file", {{"path", folder / "t.txt"}}), R"("héllo\n")");
@@ -126,7 +127,7 @@ TEST(InvokeFiles, TextFilesRoundTripAsUtf8) {
 }
 
 TEST(InvokeFiles, TrashPathsMovesToThePrivateTrash) {
-  TempFolder folder;
+  TemporaryFolder folder;
   std::filesystem::create_directories(folder / "home");
   write_bytes(folder / "home/old.txt", "o");
   const std::string data = folder / "home/.local/share";

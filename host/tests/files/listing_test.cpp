@@ -9,12 +9,13 @@
 #include "files/extension.h"
 #include "files/file_commands.h"
 #include "files/text.h"
-#include "temp_folder.h"
+#include "file_bytes.h"
+#include "support/temporary_folder.h"
 
 namespace korvane::files {
 namespace {
 
-using testing::TempFolder;
+using testing_support::TemporaryFolder;
 using testing::write_bytes;
 
 void set_mtime(const std::string& path, time_t seconds) {
@@ -49,7 +50,7 @@ void expect_entry(const FsEntry& entry, const std::string& name, const std::stri
 }
 
 TEST(ListDir, AnswersEachEntryAndLeavesHiddenNamesOutUnlessAsked) {
-  TempFolder folder;
+  TemporaryFolder folder;
   write_bytes(folder / "notes.txt", "hello");
   set_mtime(folder / "notes.txt", 1700000000);
   ASSERT_EQ(mkdir((folder / ".git").c_str(), 0755), 0);
@@ -68,15 +69,15 @@ TEST(ListDir, AnswersEachEntryAndLeavesHiddenNamesOutUnlessAsked) {
 }
 
 TEST(ListDir, JoinsAPathThatEndsInASlashWithoutASecondOne) {
-  TempFolder folder;
+  TemporaryFolder folder;
   write_bytes(folder / "a.md", "");
-  const auto entries = listed(folder.path() + "/", false);
+  const auto entries = listed(folder.path().string() + "/", false);
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].path, folder / "a.md");
 }
 
 TEST(ListDir, SymbolicLinksAreNeverFolders) {
-  TempFolder folder;
+  TemporaryFolder folder;
   ASSERT_EQ(mkdir((folder / "real").c_str(), 0755), 0);
   ASSERT_EQ(symlink("real", (folder / "to-folder").c_str()), 0);
   ASSERT_EQ(symlink("missing", (folder / "dangling").c_str()), 0);
@@ -88,7 +89,7 @@ TEST(ListDir, SymbolicLinksAreNeverFolders) {
 }
 
 TEST(ListDir, TimesBefore1970AreZero) {
-  TempFolder folder;
+  TemporaryFolder folder;
   write_bytes(folder / "old", "x");
   set_mtime(folder / "old", -86400);
   const auto entries = listed(folder.path(), false);
@@ -97,7 +98,7 @@ TEST(ListDir, TimesBefore1970AreZero) {
 }
 
 TEST(ListDir, NamesThatAreNotUtf8AreReplacedInNameAndPath) {
-  TempFolder folder;
+  TemporaryFolder folder;
   write_bytes(folder / "bad\xff.TXT", "");
   const auto entries = listed(folder.path(), false);
   ASSERT_EQ(entries.size(), 1u);
@@ -105,18 +106,18 @@ TEST(ListDir, NamesThatAreNotUtf8AreReplacedInNameAndPath) {
 }
 
 TEST(ListDir, AnEmptyFolderAnswersAnEmptyList) {
-  TempFolder folder;
+  TemporaryFolder folder;
   EXPECT_TRUE(listed(folder.path(), true).empty());
 }
 
 TEST(ListDir, FailuresCarryTheSystemText) {
-  TempFolder folder;
+  TemporaryFolder folder;
   write_bytes(folder / "file", "");
   const std::pair<std::string, std::string> cases[] = {
       {folder / "missing", "Couldn't read folder: No such file or directory (os error 2)"},
       {folder / "file", "Couldn't read folder: Not a directory (os error 20)"},
       {"", "Couldn't read folder: No such file or directory (os error 2)"},
-      {folder.path() + std::string("\0/x", 3), "Couldn't read folder: file name contained an unexpected NUL byte"},
+      {folder.path().string() + std::string("\0/x", 3), "Couldn't read folder: file name contained an unexpected NUL byte"},
   };
   for (const auto& [path, text] : cases) {
     const auto result = list_dir(path, false);

@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "file_bytes.h"
 #include "file_size_limit.h"
 #include "files/file_commands.h"
 #include "files/no_replace.h"
-#include "temp_folder.h"
+#include "support/temporary_folder.h"
 
 namespace korvane::files {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 using testing::exists_no_follow;
 using testing::FileSizeLimit;
 using testing::read_bytes;
-using testing::TempFolder;
+using testing_support::TemporaryFolder;
 using testing::write_bytes;
 
 const std::string kNul("x\0y", 3);
@@ -48,7 +49,7 @@ class Fixture : public ::testing::Test {
     EXPECT_TRUE(is_folder(folder / "dir"));
     EXPECT_TRUE(is_link(folder / "ghost"));
   }
-  TempFolder folder;
+  TemporaryFolder folder;
 };
 
 using CreateDir = Fixture;
@@ -56,7 +57,7 @@ using CreateDir = Fixture;
 TEST_F(CreateDir, MakesTheFolderAndAnswersItsPath) {
   EXPECT_EQ(*create_dir(folder.path(), "New folder"), folder / "New folder");
   EXPECT_TRUE(is_folder(folder / "New folder"));
-  EXPECT_EQ(*create_dir(folder.path() + "/", "x"), folder / "x");
+  EXPECT_EQ(*create_dir(folder.path().string() + "/", "x"), folder / "x");
 }
 
 TEST_F(CreateDir, RefusesWithoutChangingAnything) {
@@ -74,7 +75,7 @@ TEST_F(CreateDir, RefusesWithoutChangingAnything) {
   for (const auto& [name, text] : names) EXPECT_EQ(error_of(create_dir(folder.path(), name)), text) << name;
   EXPECT_EQ(error_of(create_dir(folder / "missing", "x")),
             "Couldn't create folder: No such file or directory (os error 2)");
-  EXPECT_EQ(error_of(create_dir(folder.path() + kNul, "x")),
+  EXPECT_EQ(error_of(create_dir(folder.path().string() + kNul, "x")),
             "Couldn't create folder: file name contained an unexpected NUL byte");
   ExpectUntouched();
 }
@@ -103,7 +104,7 @@ TEST_F(RenamePath, RefusesWithoutChangingAnything) {
       {"/", "x", "Couldn't find the parent folder."},
       {"", "x", "Couldn't find the parent folder."},
       {folder / "missing", "b", "Couldn't rename: No such file or directory (os error 2)"},
-      {folder.path() + kNul, "b", "Couldn't rename: file name contained an unexpected NUL byte"},
+      {folder.path().string() + kNul, "b", "Couldn't rename: file name contained an unexpected NUL byte"},
   };
   for (const auto& [from, to_name, text] : cases) EXPECT_EQ(error_of(rename_path(from, to_name)), text) << to_name;
   EXPECT_EQ(read_bytes(folder / "a"), "a");
@@ -210,7 +211,7 @@ TEST_F(CopyPath, RemovesAPartialCopyWhenTheDiskFills) {
 class NoReplace : public ::testing::TestWithParam<int (*)(const std::string&, const std::string&)> {};
 
 TEST_P(NoReplace, NeverReplacesATargetThatAppearedAfterTheCheck) {
-  TempFolder folder;
+  TemporaryFolder folder;
   write_bytes(folder / "file", "new");
   ASSERT_EQ(mkdir((folder / "folder").c_str(), 0755), 0);
   write_bytes(folder / "taken", "old");

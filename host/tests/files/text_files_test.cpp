@@ -9,16 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include "file_bytes.h"
 #include "file_size_limit.h"
 #include "files/file_commands.h"
-#include "temp_folder.h"
+#include "support/temporary_folder.h"
 
 namespace korvane::files {
 namespace {
 
 using testing::FileSizeLimit;
 using testing::read_bytes;
-using testing::TempFolder;
+using testing_support::TemporaryFolder;
 using testing::write_bytes;
 
 template <class T>
@@ -62,7 +63,7 @@ TEST(ReadTextFile, CutsInBytesThenDecodes) {
       {"limit 0", "text", 0, ""},
       {"empty file", "", std::nullopt, ""},
   };
-  TempFolder folder;
+  TemporaryFolder folder;
   for (const auto& cut : cuts) {
     write_bytes(folder / "f", cut.bytes);
     const auto text = read_text_file(folder / "f", cut.max_bytes);
@@ -72,7 +73,7 @@ TEST(ReadTextFile, CutsInBytesThenDecodes) {
 }
 
 TEST(ReadTextFile, ReadsOnlyTheKeptBytesOfAHugeFile) {
-  TempFolder folder;
+  TemporaryFolder folder;
   {
     write_bytes(folder / "huge", "");
     std::filesystem::resize_file(folder / "huge", std::uintmax_t{64} << 30);  // sparse: 64 GiB of zeros
@@ -83,7 +84,7 @@ TEST(ReadTextFile, ReadsOnlyTheKeptBytesOfAHugeFile) {
 }
 
 TEST(ReadTextFile, RefusesWhatIsNotAReadableFile) {
-  TempFolder folder;
+  TemporaryFolder folder;
   ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0644), 0);
   const std::tuple<std::string, std::optional<std::uint64_t>, std::string> cases[] = {
       {folder.path(), std::nullopt, "Couldn't read file: Is a directory (os error 21)"},
@@ -92,13 +93,13 @@ TEST(ReadTextFile, RefusesWhatIsNotAReadableFile) {
       // Neither waits for a writer nor reads an endless device.
       {folder / "pipe", std::nullopt, "Couldn't read file: Operation not supported (os error 95)"},
       {"/dev/zero", std::nullopt, "Couldn't read file: Operation not supported (os error 95)"},
-      {folder.path() + std::string("/\0x", 3), 10, "Couldn't read file: file name contained an unexpected NUL byte"},
+      {folder.path().string() + std::string("/\0x", 3), 10, "Couldn't read file: file name contained an unexpected NUL byte"},
   };
   for (const auto& [path, max_bytes, text] : cases) EXPECT_EQ(error_of(read_text_file(path, max_bytes)), text) << path;
 }
 
 TEST(WriteTextFile, CreatesAndReplacesWholeFilesLeavingNothingElse) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder / "out.txt";
   EXPECT_TRUE(write_text_file(path, "\xef\xbb\xbf" "first\r\nline"));
   EXPECT_EQ(read_bytes(path), "\xef\xbb\xbf" "first\r\nline");
@@ -116,7 +117,7 @@ TEST(WriteTextFile, CreatesAndReplacesWholeFilesLeavingNothingElse) {
 }
 
 TEST(WriteTextFile, WritesThroughASymbolicLink) {
-  TempFolder folder;
+  TemporaryFolder folder;
   write_bytes(folder / "real", "old");
   ASSERT_EQ(symlink("real", (folder / "link").c_str()), 0);
   EXPECT_TRUE(write_text_file(folder / "link", "new"));
@@ -127,7 +128,7 @@ TEST(WriteTextFile, WritesThroughASymbolicLink) {
 }
 
 TEST(WriteTextFile, KeepsTheEarlierContentWhenTheDiskFills) {
-  TempFolder folder;
+  TemporaryFolder folder;
   write_bytes(folder / "keep.txt", "precious");
   const auto result = [&] {
     FileSizeLimit limit(4096);
@@ -139,7 +140,7 @@ TEST(WriteTextFile, KeepsTheEarlierContentWhenTheDiskFills) {
 }
 
 TEST(WriteTextFile, Refusals) {
-  TempFolder folder;
+  TemporaryFolder folder;
   ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0644), 0);
   const std::pair<std::string, std::string> cases[] = {
       {folder / "missing/out.txt", "Couldn't write file: No such file or directory (os error 2)"},

@@ -9,20 +9,21 @@
 #include <gtest/gtest.h>
 
 #include "files/file_commands.h"
-#include "temp_folder.h"
+#include "file_bytes.h"
+#include "support/temporary_folder.h"
 
 namespace korvane::files {
 namespace {
 
 using testing::exists_no_follow;
 using testing::read_bytes;
-using testing::TempFolder;
+using testing_support::TemporaryFolder;
 using testing::write_bytes;
 
 class TrashPaths : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    root_ = new TempFolder;
+    root_ = new TemporaryFolder;
     // The home folder and the items on one file system, so GIO uses the home trash.
     std::filesystem::create_directories(*root_ / "home/.local/share");
     setenv("HOME", (*root_ / "home").c_str(), 1);
@@ -55,11 +56,11 @@ class TrashPaths : public ::testing::Test {
 
   std::string item(const std::string& name) const { return items_ + "/" + name; }
 
-  static TempFolder* root_;
+  static TemporaryFolder* root_;
   std::string items_;
 };
 
-TempFolder* TrashPaths::root_ = nullptr;
+TemporaryFolder* TrashPaths::root_ = nullptr;
 
 TEST_F(TrashPaths, MovesEveryItemToTheTrashWithItsOrigin) {
   write_bytes(item("a.txt"), "a");

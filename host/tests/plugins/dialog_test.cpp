@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "plugins/plugin_call.h"
-#include "plugins/temporary_folder.h"
+#include "support/temporary_folder.h"
 #include "shell/plugins/dialog_plugin.h"
 
 namespace korvane::shell {

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "plugins/plugin_call.h"
-#include "plugins/temporary_folder.h"
+#include "support/temporary_folder.h"
 #include "shell/plugins/http_plugin.h"
 
 namespace korvane::shell {

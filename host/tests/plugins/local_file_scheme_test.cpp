@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "plugins/plugin_call.h"
-#include "plugins/temporary_folder.h"
+#include "support/temporary_folder.h"
 #include "shell/local_file_scheme.h"
 
 namespace korvane::shell {

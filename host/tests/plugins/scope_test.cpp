@@ -7,7 +7,7 @@
 
 #include "package/path_scope.h"
 #include "package/url_scope.h"
-#include "plugins/temporary_folder.h"
+#include "support/temporary_folder.h"
 
 namespace korvane::package {
 namespace {
@@ -62,7 +62,7 @@ TEST_F(PathScope, RefusesWhatLiesOutside) {
 }
 
 TEST_F(PathScope, FixedRootsAdmitTheirOwnFolders) {
-  const testing_support::TemporaryFolder folder;
+  const testing_support::TemporaryFolder folder{"/tmp"};
   EXPECT_TRUE(resolve_in_path_scope(folder.path().string(), "/nonexistent-home").has_value());
   EXPECT_FALSE(resolve_in_path_scope("/tmpfoo", "/nonexistent-home").has_value());
 }

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "plugins/temporary_folder.h"
+#include "support/temporary_folder.h"
 #include "shell/plugins/store_file.h"
 
 namespace {

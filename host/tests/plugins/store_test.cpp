@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "plugins/plugin_call.h"
-#include "plugins/temporary_folder.h"
+#include "support/temporary_folder.h"
 #include "shell/plugins/store_file.h"
 #include "shell/plugins/store_plugin.h"
 

@@ -10,6 +10,7 @@
 #include "protect/data_key.h"
 #include "protect/encrypted_workspace.h"
 #include "protect/kdf.h"
+#include "support/temporary_folder.h"
 #include "test_support.h"
 
 namespace {
@@ -47,7 +48,7 @@ int main() {
   const Bytes salt(kSaltSize, 7);
   measure("derive_key (Argon2id)", 5, [&] { return bool(derive_key("K9XS-NSGJ-WW9C-WXHX-MX6N-64PT", SaltView(salt))); });
 
-  const testing::TempDir temp;
+  const korvane::testing_support::TemporaryFolder temp;
   const CredentialStore store(testing::unique_service());
   const EncryptedWorkspace workspace(temp.path(), store);
   if (auto code = workspace.enable("{}"); !code) {

@@ -11,6 +11,7 @@
 #include "protect/data_key.h"
 #include "protect/enc_file.h"
 #include "protect/encrypted_workspace.h"
+#include "support/temporary_folder.h"
 #include "test_support.h"
 
 extern char** environ;
@@ -57,7 +58,7 @@ long map_number(const std::string& plaintext) {
 // The header never changes after enable (checked each round), so the key that the recovery
 // code unwraps once opens every later state of the file; one Argon2id run instead of one per round.
 TEST(CrashSafety, KilledSavesLeaveTheOldOrTheNewMap) {
-  const testing::TempDir temp;
+  const testing_support::TemporaryFolder temp;
   const std::string folder = (temp.path() / "data").string();
   const auto data_file = temp.path() / "data" / "korvane-data.enc";
   const std::string service = testing::unique_service();

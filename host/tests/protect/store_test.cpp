@@ -6,13 +6,14 @@
 
 #include "app/command_table.h"
 #include "protect/credential_store.h"
+#include "support/temporary_folder.h"
 #include "test_support.h"
 
 namespace korvane::protect {
 namespace {
 
-using testing::TempDir;
 using testing::unique_service;
+using testing_support::TemporaryFolder;
 
 // Output of a shell command, and whether it exited with 0.
 std::pair<std::string, bool> run(const std::string& command, const std::string& input = {}) {
@@ -123,7 +124,7 @@ TEST(KeychainCommands, RefuseTheDataKeyAndNulInNames) {
 
 // Without a session bus, or on a bus where no Secret Service runs, the store cannot be reached.
 TEST(KeychainCommands, ReportAnUnreachableStore) {
-  const TempDir dir;
+  const TemporaryFolder dir;
   const std::string bus_config = (dir.path() / "bus.conf").string();
   std::ofstream(bus_config) << "<busconfig><type>session</type><listen>unix:dir=" << dir.path().string()
                             << "</listen><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"

@@ -1,15 +1,13 @@
-// Shared helpers of the data-protection tests: private folders and credential-store services,
-// so that every test process can run beside the others.
+// Shared helpers of the data-protection tests: credential-store services of their own, so that
+// every test process can run beside the others, and file bytes.
 #pragma once
 
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -17,26 +15,6 @@
 #include "protect/credential_store.h"
 
 namespace korvane::protect::testing {
-
-// A folder of its own under the system's temporary folder, removed with everything inside.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "korvane-protect-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  ~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // A service name no other test process uses: entries of the real Secret Service stay apart.
 inline std::string unique_service() {

@@ -15,15 +15,16 @@
 #include "protect/enc_file.h"
 #include "protect/encrypted_workspace.h"
 #include "protect/random.h"
+#include "support/temporary_folder.h"
 #include "test_support.h"
 
 namespace korvane::protect {
 namespace {
 
 using testing::read_bytes;
-using testing::TempDir;
 using testing::unique_service;
 using testing::write_bytes;
+using testing_support::TemporaryFolder;
 namespace fs = std::filesystem;
 
 constexpr std::string_view kMap = "{\"setting.lang\":\"vi\",\"crm.contacts\":[{\"name\":\"Trần\"}]}";
@@ -31,7 +32,7 @@ constexpr const char* kKeyMissing = "this machine's key is missing — unlock wi
 
 // One machine: a data folder that does not exist yet and a credential store of its own.
 struct Machine {
-  TempDir temp;
+  TemporaryFolder temp;
   fs::path folder = temp.path() / "config" / "au.com.velmora.tessaly";
   CredentialStore store{unique_service()};
   EncryptedWorkspace workspace{folder, store};
@@ -203,7 +204,7 @@ TEST(WriteAtomic, FailuresLeaveTheTargetAsItWas) {
        "cannot replace the data file: Is a directory (os error 21)"},
   };
   for (const auto& c : cases) {
-    const TempDir temp;
+    const TemporaryFolder temp;
     c.arrange(temp.path());
     const Bytes before = read_bytes(temp.path() / "korvane-data.enc");
     const bool target_was_folder = fs::is_directory(temp.path() / "korvane-data.enc");
@@ -216,7 +217,7 @@ TEST(WriteAtomic, FailuresLeaveTheTargetAsItWas) {
 }
 
 TEST(WriteAtomic, ReusesALeftoverTemporaryFile) {
-  const TempDir temp;
+  const TemporaryFolder temp;
   write_bytes(temp.path() / "korvane-data.tmp", as_bytes("a longer leftover from a failed write"));
   ASSERT_TRUE(write_atomic(temp.path() / "korvane-data.enc", as_bytes("new")));
   EXPECT_EQ(as_text(read_bytes(temp.path() / "korvane-data.enc")), "new");
@@ -225,7 +226,7 @@ TEST(WriteAtomic, ReusesALeftoverTemporaryFile) {
 
 // A writer in another process holds the folder's lock: this one waits for it.
 TEST(WriteAtomic, WaitsForTheFolderLock) {
-  const TempDir temp;
+  const TemporaryFolder temp;
   const int folder = ::open(temp.path().c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_EQ(::flock(folder, LOCK_EX), 0);
   // flock locks belong to the open file description, so a second open in this process
