@@ -46,7 +46,7 @@ export function AccountingView() {
   const analysis = useAnalysis(context, tr);
 
   // "Invalid date" has nothing left to show once every date reads again.
-  const noUnreadable = unreadableCount(all) === 0;
+  const noUnreadable = useMemo(() => unreadableCount(all) === 0, [all]);
   useEffect(() => {
     if (loaded && !txs.loading && prefs.monthFilter === INVALID_MONTH && noUnreadable) setPref("monthFilter", "all");
   }, [loaded, txs.loading, prefs.monthFilter, noUnreadable, setPref]);
@@ -58,7 +58,7 @@ export function AccountingView() {
   };
   const txEditor = useTransactionEditor(txs, tr);
   const docEditor = useDocumentEditor(docs, outputs, tr);
-  const hasSamples = all.some((tx) => tx.sample === true);
+  const hasSamples = useMemo(() => all.some((tx) => tx.sample === true), [all]);
 
   return (
     <>

@@ -38,22 +38,22 @@ const KIND_FILTERS: [KindFilter, string][] = [
 
 export function TransactionsTab(props: Props) {
   const { tr, all, listed, prefs, setPref, search, onSearch, notice } = props;
-  const month = scopeMonth(prefs.monthFilter, all);
+  // Typing a search renders this again; what depends on the records only is worked out per change of them.
+  const whole = useMemo(() => ({ months: monthKeys(all), unreadable: unreadableCount(all), parties: topParties(all) }), [all]);
+  const month = scopeMonth(prefs.monthFilter, whole.months);
   const scopeOn = prefs.scope === "month" && month !== null;
 
   const figures = useMemo(() => {
     const scoped = scopedTransactions(all, prefs.scope, month);
     return {
+      ...whole,
       scoped,
       kpis: computeKpis(scoped),
       bars: chartBars(scoped),
       vat: vatSummary(scoped),
       unreadableScoped: unreadableCount(scoped),
-      parties: topParties(all),
-      months: monthKeys(all),
-      unreadable: unreadableCount(all),
     };
-  }, [all, prefs.scope, month]);
+  }, [all, whole, prefs.scope, month]);
 
   // A stored month that no longer has transactions stays chosen (listing nothing) and must show
   // as chosen, so that "All months" can be picked again.

@@ -1,7 +1,7 @@
-import { INVALID_MONTH, monthKey, monthNumberText } from "./dates";
+import { monthNumberText } from "./dates";
 import { computeKpis, monthlySums } from "./figures";
 import { formatDong, formatPercent } from "./numbers";
-import { vatSummary, type Transaction } from "./transactions";
+import { unreadableCount, vatSummary, type Transaction } from "./transactions";
 
 /** The stored answer is cut to this many characters. */
 export const ANALYSIS_MAX_CHARS = 16 * 1024;
@@ -24,7 +24,7 @@ function expenseCategories(txs: Transaction[]): [string, number][] {
 export function buildAnalysisContext(txs: Transaction[]): string {
   const k = computeKpis(txs);
   const categories = expenseCategories(txs).slice(0, 5);
-  const unreadable = txs.filter((tx) => monthKey(tx.date) === INVALID_MONTH).length;
+  const unreadable = unreadableCount(txs);
   const lines = [
     "Financial overview (currency: VND):",
     `- Total income: ${formatDong(k.revenue)}`,

@@ -32,10 +32,20 @@ export function isValidDate(text: string): boolean {
 
 const pad2 = (n: number) => String(n).padStart(2, "0");
 
+// Every figure and the month filter group records by month, so each date is asked for many times;
+// a ledger holds only a few hundred distinct dates, so each text is read once.
+const monthKeyCache = new Map<string, string>();
+const MONTH_KEY_CACHE_SIZE = 10_000;
+
 /** "YYYY-MM", which sorts chronologically as text, or INVALID_MONTH. */
 export function monthKey(text: string): string {
+  const cached = monthKeyCache.get(text);
+  if (cached !== undefined) return cached;
   const parts = parseDate(text);
-  return parts ? `${parts.y}-${pad2(parts.m)}` : INVALID_MONTH;
+  const key = parts ? `${parts.y}-${pad2(parts.m)}` : INVALID_MONTH;
+  if (monthKeyCache.size >= MONTH_KEY_CACHE_SIZE) monthKeyCache.clear();
+  monthKeyCache.set(text, key);
+  return key;
 }
 
 export function monthAbbr(key: string): string {

@@ -107,10 +107,10 @@ describe("chart, scope and parties at the edges", () => {
 
   it("scopes to the filter's month, else the newest month, else all", () => {
     const txs = [tx("in", 1, "bad"), tx("in", 2, "3/4/2026"), tx("out", 3, "9/8/2026")];
-    expect(scopeMonth("all", txs)).toBe("2026-08");
-    expect(scopeMonth("2026-04", txs)).toBe("2026-04");
+    expect(scopeMonth("all", monthKeys(txs))).toBe("2026-08");
+    expect(scopeMonth("2026-04", monthKeys(txs))).toBe("2026-04");
     expect(scopedTransactions(txs, "month", "invalid").map((t) => t.amount)).toEqual([1]);
-    expect(scopeMonth("all", [tx("in", 1, "bad")])).toBeNull();
+    expect(scopeMonth("all", monthKeys([tx("in", 1, "bad")]))).toBeNull();
     expect(scopedTransactions(txs, "month", null)).toHaveLength(3);
     expect(monthKeys(txs)).toEqual(["2026-08", "2026-04"]);
   });

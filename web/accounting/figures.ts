@@ -1,6 +1,6 @@
 import { INVALID_MONTH, monthAbbr, monthKey } from "./dates";
 import { formatMillions } from "./numbers";
-import { monthKeys, type Transaction } from "./transactions";
+import type { Transaction } from "./transactions";
 
 export interface AccountingKpis {
   revenue: number;
@@ -52,10 +52,10 @@ export function computeKpis(txs: Transaction[]): AccountingKpis {
   return k;
 }
 
-/** The month filter's month, or else the newest month with a readable date, or else none. */
-export function scopeMonth(monthFilter: string, txs: Transaction[]): string | null {
+/** The month filter's month, or else the newest of the months (newest first), or else none. */
+export function scopeMonth(monthFilter: string, months: string[]): string | null {
   if (monthFilter !== "all") return monthFilter;
-  return monthKeys(txs)[0] ?? null;
+  return months[0] ?? null;
 }
 
 export function scopedTransactions(txs: Transaction[], scope: Scope, month: string | null): Transaction[] {
