@@ -2,11 +2,11 @@
 
 #include <pthread.h>
 
-#include <cstring>
 #include <exception>
 #include <iostream>
 #include <string>
 
+#include "app/os_error_text.h"
 #include "package/packed_assets.h"
 #include "shell/plugins/plugins.h"
 #include "shell/shell.h"
@@ -36,8 +36,6 @@ void* build_package_job(void* data) {
   }
   return nullptr;
 }
-
-std::string os_error_text(int code) { return std::string(std::strerror(code)) + " (os error " + std::to_string(code) + ")"; }
 
 }  // namespace
 

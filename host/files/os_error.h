@@ -1,16 +1,14 @@
-// Failure texts of the file commands: a fixed prefix followed by the system's own message,
-// " (os error ", the number and ")".
+// Failure texts of the file commands: a fixed prefix followed by the system error text
+// (app/os_error_text.h), or a text of their own for a path holding a NUL byte.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "app/expected.h"
+#include "app/os_error_text.h"
 
 namespace korvane::files {
-
-// The system's message for an errno value, then " (os error N)".
-std::string os_error_text(int code);
 
 // prefix + os_error_text(code).
 Error os_failure(std::string_view prefix, int code);

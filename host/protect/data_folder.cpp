@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-#include "protect/system_error.h"
+#include "app/os_error_text.h"
 
 namespace korvane::protect {
 namespace {
@@ -34,7 +34,7 @@ class Descriptor {
   int fd_;
 };
 
-Error failure(const char* prefix) { return fail(prefix + system_error_text(errno)); }
+Error failure(const char* prefix) { return fail(prefix + os_error_text(errno)); }
 
 bool write_all(int fd, ByteView bytes) {
   for (std::size_t done = 0; done < bytes.size();) {

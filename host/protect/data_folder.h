@@ -1,5 +1,5 @@
 // File access of the encrypted workspace: the private data folder, whole-file reads and the
-// atomic replacement of a file. Errors are the system's description (see system_error.h);
+// atomic replacement of a file. Errors are the system's description (see app/os_error_text.h);
 // callers add their prefixes.
 #pragma once
 

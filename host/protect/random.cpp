@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "protect/system_error.h"
+#include "app/os_error_text.h"
 
 namespace korvane::protect {
 
@@ -15,7 +15,7 @@ Status random_fill(std::span<std::uint8_t> out) {
     const ssize_t got = getrandom(out.data() + filled, out.size() - filled, 0);
     if (got < 0) {
       if (errno == EINTR) continue;
-      return fail("random generator failed: " + system_error_text(errno));
+      return fail("random generator failed: " + os_error_text(errno));
     }
     filled += static_cast<std::size_t>(got);
   }
