@@ -12,32 +12,13 @@ import subprocess
 import sys
 import unittest
 
-from webdriver import launch_app, wait_for
+from webdriver import Page, launch_app, wait_for
 
 BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/host/korvane"
 IDENTIFIER = "au.com.velmora.tessaly"
 SERVICE = "com.velmora.korvane"
 PASSWORD = " mailbox pass with spaces "
 QUIET = {"setting.tour.seen": True, "setting.token.autoDaily": False, "setting.ui.activeModule": "email"}
-
-CLICK = """
-const [text, scope] = arguments;
-const root = scope ? document.querySelector(scope) : document;
-const button = root && [...root.querySelectorAll('button')].find((b) => b.textContent.trim() === text);
-if (!button || button.disabled) return false;
-button.click();
-return true;
-"""
-
-# Types into a React-controlled input: the native setter, then the input event React listens to.
-TYPE = """
-const [selector, value] = arguments;
-const input = document.querySelector(selector);
-if (!input) return false;
-Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(input, value);
-input.dispatchEvent(new Event('input', {bubbles: true}));
-return true;
-"""
 
 # The edit and remove buttons of an account item show on hover; a script click needs no pointer.
 ITEM_BUTTON = """
@@ -82,12 +63,7 @@ class MailAccounts(unittest.TestCase):
         write_store(QUIET)
         with launch_app(BINARY) as app:
             run = app.session.execute
-
-            def click(text, scope=None):
-                wait_for(lambda: run(CLICK, text, scope), 30, what=f"button {text!r}")
-
-            def typed(selector, value):
-                wait_for(lambda: run(TYPE, selector, value), 30, what=f"input {selector}")
+            page = Page(app.session)
 
             def toast(text):
                 wait_for(lambda: run("return document.querySelector('.emailtoast')?.textContent ?? ''") == text,
@@ -99,11 +75,11 @@ class MailAccounts(unittest.TestCase):
                 wait_for(lambda: run("return !!document.querySelector('.acctmenu')"), 10, what="the account menu")
 
             open_menu()
-            click("Add mail account", ".acctmenu")
+            page.click_button("Add mail account", ".acctmenu")
             self.assertTrue(run("return document.querySelector('.setupnote').textContent.includes('keychain')"))
-            typed(".setup input[type=email]", "desk@shop.example")
-            typed(".setup input[type=password]", PASSWORD)
-            click("Add account", ".setup")
+            page.set_value(".setup input[type=email]", "desk@shop.example")
+            page.set_value(".setup input[type=password]", PASSWORD)
+            page.click_button("Add account", ".setup")
             toast("Account added — stored locally (not connected yet)")
 
             def stored_account():
@@ -124,8 +100,8 @@ class MailAccounts(unittest.TestCase):
             wait_for(lambda: run(ITEM_BUTTON, "Set up / edit account"), 10, what="the edit button")
             wait_for(lambda: run("return document.querySelector('.setup input[type=password]')?.value") == PASSWORD,
                      30, what="the stored password in the dialog")
-            typed(".setup input:not([type])", "Desk shop")
-            click("Save changes", ".setup")
+            page.set_value(".setup input:not([type])", "Desk shop")
+            page.click_button("Save changes", ".setup")
             toast("Account updated — stored locally (not connected yet)")
             wait_for(lambda: read_store()["email.accounts"][0]["name"] == "Desk shop", 10, what="the new name")
             self.assertEqual(keychain(key), PASSWORD)
@@ -133,7 +109,7 @@ class MailAccounts(unittest.TestCase):
             # Removed: the password goes with it.
             open_menu()
             wait_for(lambda: run(ITEM_BUTTON, "Remove account"), 10, what="the remove button")
-            click("Remove", ".acctconfirm")
+            page.click_button("Remove", ".acctconfirm")
             toast("Account removed (local)")
             wait_for(lambda: keychain(key) is None, 10, what="the password to be deleted")
             wait_for(lambda: stored_account() is None, 10, what="the account to leave the workspace file")

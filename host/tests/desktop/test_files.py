@@ -15,7 +15,7 @@ import tempfile
 import unittest
 import urllib.request
 
-from webdriver import ELEMENT, launch_app, wait_for
+from webdriver import ELEMENT, Page, launch_app, wait_for
 
 BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/host/korvane"
 BROKER_ORIGIN = sys.argv.pop(1) if len(sys.argv) > 1 else "http://127.0.0.1:45170"
@@ -73,6 +73,7 @@ class FilesView(unittest.TestCase):
         cls.launch = launch_app(BINARY)
         cls.app = cls.launch.__enter__()
         cls.session = cls.app.session
+        cls.page = Page(cls.session)
         wait_for(lambda: cls.names(), what="the listing")
 
     @classmethod
@@ -89,30 +90,15 @@ class FilesView(unittest.TestCase):
     def names(cls):
         return cls.session.execute("return [...document.querySelectorAll('.frow .fnametext')].map((e) => e.textContent)")
 
-    def element(self, css, text=None):
-        """The first element matching css (and holding exactly text), waiting for it."""
-        def find():
-            return self.session.execute(
-                "return [...document.querySelectorAll(arguments[0])]"
-                "  .find((e) => arguments[1] === null || e.textContent.trim() === arguments[1]) ?? null", css, text)
-        return wait_for(find, what=f"{css} {text or ''}")[ELEMENT]
-
-    def click(self, css, text=None):
-        self.session.click(self.element(css, text))
-
-    def type_into(self, css, text):
-        element = self.element(css)
-        self.session.driver.request("POST", f"/session/{self.session.id}/element/{element}/value", {"text": text})
-
     def context_action(self, name, action):
-        row = self.element(".frow .fnametext", name)
+        row = self.page.element(".frow .fnametext", name)
         self.session.execute(
             "const r = arguments[0].getBoundingClientRect();"
             "arguments[0].dispatchEvent(new MouseEvent('contextmenu', {bubbles: true, clientX: r.left + 5, clientY: r.top + 5}));", {ELEMENT: row})
-        self.click(".ctxmenu .ci", action)
+        self.page.click(".ctxmenu .ci", action)
 
     def open_folder(self, name):
-        self.click(".frow .fnametext", name)
+        self.page.click(".frow .fnametext", name)
         wait_for(lambda: self.session.execute("return document.querySelector('.crumb .here')?.textContent") == name, what=name)
 
     def toast(self, text):
@@ -123,7 +109,7 @@ class FilesView(unittest.TestCase):
     def setUp(self):
         # Each test starts in the workspace root, whatever the one before left open.
         self.session.execute("document.querySelector('.fsmodal')?.click()")
-        self.click(".tnode.root .tnodename")
+        self.page.click(".tnode.root .tnodename")
         wait_for(lambda: "notes.txt" in self.names(), what="the root listing")
 
     def listing_is(self, expected):
@@ -136,57 +122,57 @@ class FilesView(unittest.TestCase):
         self.listing_is(["dups", "sub", "notes.txt", "photo.png", "report.pdf"])
         self.open_folder("sub")
         self.listing_is(["inner.txt"])
-        self.click("button[aria-label='Go to parent folder']")
+        self.page.click("button[aria-label='Go to parent folder']")
         wait_for(lambda: "sub" in self.names(), what="the parent listing")
 
     def test_2_quick_look_of_text_image_and_pdf(self):
-        self.click(".frow .fnametext", "notes.txt")
+        self.page.click(".frow .fnametext", "notes.txt")
         wait_for(lambda: self.session.execute("return document.querySelector('.qvtext')?.textContent") == NOTES, what="the text")
-        self.click(".frow .fnametext", "photo.png")
+        self.page.click(".frow .fnametext", "photo.png")
         width = self.session.execute_async(
             "const done = arguments[0]; const check = () => { const i = document.querySelector('.fp-img');"
             " if (i && i.complete) done(i.naturalWidth); else setTimeout(check, 50); }; check();")
         self.assertEqual(width, 2)
-        self.click(".frow .fnametext", "report.pdf")
+        self.page.click(".frow .fnametext", "report.pdf")
         frame = self.session.execute("const f = document.querySelector('iframe.fp-doc'); return [f.getAttribute('sandbox'), f.src.length > 0]")
         self.assertEqual(frame, ["allow-scripts allow-same-origin", True])
-        self.click(".fprev-x")
+        self.page.click(".fprev-x")
 
     def test_3_create_rename_cut_and_paste(self):
-        self.click("button[aria-label='Create a new folder in the current folder']")
-        self.type_into(".fsminp", "  Q3  \ue007")
+        self.page.click("button[aria-label='Create a new folder in the current folder']")
+        self.page.send_keys(".fsminp", "  Q3  \ue007")
         self.toast("Folder “Q3” created.")
         self.assertTrue(os.path.isdir(os.path.join(self.work, "Q3")))
 
         write(os.path.join(self.work, "draft.txt"), "draft")
-        self.click("button[title='Reload the list']")
+        self.page.click("button[title='Reload the list']")
         wait_for(lambda: "draft.txt" in self.names(), what="draft.txt")
         self.context_action("draft.txt", "Rename")
         self.session.execute("document.querySelector('.fsminp').select()")
-        self.type_into(".fsminp", "renamed.txt\ue007")
+        self.page.send_keys(".fsminp", "renamed.txt\ue007")
         self.toast("Renamed.")
         self.assertTrue(os.path.isfile(os.path.join(self.work, "renamed.txt")))
 
         self.context_action("renamed.txt", "Cut")
         self.open_folder("Q3")
-        self.click("button[aria-label='Paste']")
+        self.page.click("button[aria-label='Paste']")
         self.toast("Moved “renamed.txt”.")
         self.assertTrue(os.path.isfile(os.path.join(self.work, "Q3", "renamed.txt")))
         self.assertFalse(os.path.exists(os.path.join(self.work, "renamed.txt")))
 
     def test_4_trash_goes_to_the_freedesktop_trash(self):
         write(os.path.join(self.work, "old-draft.txt"), "bin me")
-        self.click("button[title='Reload the list']")
+        self.page.click("button[title='Reload the list']")
         wait_for(lambda: "old-draft.txt" in self.names(), what="old-draft.txt")
         self.context_action("old-draft.txt", "Move to Trash")
-        self.click(".fsmbtn.danger")
+        self.page.click(".fsmbtn.danger")
         self.toast("Moved “old-draft.txt” to the Trash.")
         self.assertFalse(os.path.exists(os.path.join(self.work, "old-draft.txt")))
         self.assertIn("old-draft.txt", os.listdir(self.trash))
 
     def test_5_duplicates_finder_on_a_prepared_tree(self):
         self.open_folder("dups")
-        self.click("button[aria-label='Scan this folder for duplicate files']")
+        self.page.click("button[aria-label='Scan this folder for duplicate files']")
         summary = wait_for(lambda: self.session.execute("return document.querySelector('.dupstat span')?.textContent"), what="the summary")
         self.assertEqual(summary, "1 duplicate group · 10 B wasted space")
         paths = self.session.execute("return [...document.querySelectorAll('.duppath')].map((e) => e.textContent)")
@@ -195,13 +181,13 @@ class FilesView(unittest.TestCase):
         self.session.execute("document.querySelectorAll('.fsmodal')[1].querySelector('.fsmbtn.danger').click()")
         wait_for(lambda: self.session.execute("return document.querySelector('.dupempty h3')?.textContent") == "No duplicates found", what="the empty list")
         self.assertEqual(len([p for p in paths if not os.path.exists(p)]), 1)
-        self.click(".dupcard .fprev-x")
+        self.page.click(".dupcard .fprev-x")
 
     def test_6_question_about_a_file_reaches_the_stand_in_broker(self):
         token = post(f"{BROKER_ORIGIN}/api/v1/auth/otp/verify", SIGN_IN)["access_token"]
         self.assertEqual(self.app.invoke("keychain_set", {"key": "jwt", "value": token}), ["ok", None])
-        self.click(".frow .fnametext", "notes.txt")
-        self.click(".fp-btn.primary")
+        self.page.click(".frow .fnametext", "notes.txt")
+        self.page.click(".fp-btn.primary")
         answer = wait_for(lambda: self.session.execute("return document.querySelector('.thread .cost') ? document.querySelectorAll('.thread .bub')[1].textContent : null"),
                           what="the answer")
         self.assertIn("Stand-in answer (en): Summarize the file “notes.txt” for me.", answer)

@@ -14,7 +14,7 @@ import tempfile
 import time
 import unittest
 
-from webdriver import launch_app, wait_for
+from webdriver import Page, launch_app, wait_for
 
 BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/host/korvane"
 IDENTIFIER = "au.com.velmora.tessaly"
@@ -23,25 +23,6 @@ PASSWORD = "  two spaces each side  "
 CONTACT = {"id": "desk-1", "name": "Desk Contact"}
 # Settings open first; nothing covers the page (no tour, no sign-in prompt from the daily claim).
 QUIET = {"setting.tour.seen": True, "setting.token.autoDaily": False, "setting.ui.activeModule": "settings"}
-
-CLICK = """
-const [text, scope] = arguments;
-const root = scope ? document.querySelector(scope) : document;
-const button = root && [...root.querySelectorAll('button')].find((b) => b.textContent.trim() === text);
-if (!button || button.disabled) return false;
-button.click();
-return true;
-"""
-
-# Types into a React-controlled input: the native setter, then the input event React listens to.
-TYPE = """
-const [selector, value, index] = arguments;
-const input = document.querySelectorAll(selector)[index];
-if (!input) return false;
-Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(input, value);
-input.dispatchEvent(new Event('input', {bubbles: true}));
-return true;
-"""
 
 HOST_CALL = """
 const done = arguments[arguments.length - 1];
@@ -61,22 +42,18 @@ def write_store(entries):
     os.chmod(path, 0o600)
 
 
-class Page:
+class ProtectionPage(Page):
+    """The page helpers of this road: texts, host calls, the encryption row and the file dialogs."""
+
     def __init__(self, app):
+        super().__init__(app.session)
         self.app = app
-        self.session = app.session
 
     def has_text(self, text):
         return self.session.execute("return document.body.innerText.includes(arguments[0])", text)
 
     def wait_text(self, text, timeout=30.0):
         wait_for(lambda: self.has_text(text), timeout, what=repr(text))
-
-    def click(self, text, scope=None, timeout=30.0):
-        wait_for(lambda: self.session.execute(CLICK, text, scope), timeout, what=f"button {text!r}")
-
-    def type(self, selector, value, index=0):
-        wait_for(lambda: self.session.execute(TYPE, selector, value, index), what=f"input {selector}")
 
     def host(self, command, args=None):
         status, value = self.session.execute_async(HOST_CALL, command, args or {})
@@ -135,10 +112,10 @@ class ProtectionRoad(unittest.TestCase):
 
         # Turn encryption on; the code is read from its dialog and saved to a file.
         with launch_app(BINARY) as app:
-            page = Page(app)
+            page = ProtectionPage(app)
             page.wait_pill("Off")
-            page.click("Turn on encryption")
-            page.click("Turn on encryption", ".set-mcard")
+            page.click_button("Turn on encryption")
+            page.click_button("Turn on encryption", ".set-mcard")
             code = wait_for(lambda: app.session.execute(
                 "return document.querySelector('[data-testid=recovery-code]')?.textContent ?? null"), 60,
                 what="the recovery code")
@@ -147,7 +124,7 @@ class ProtectionRoad(unittest.TestCase):
             self.assertNotIn("korvane-data.json", self.files())
 
             code_file = os.path.join(self.out, "code.txt")
-            page.click("Save to file", ".set-mcard")
+            page.click_button("Save to file", ".set-mcard")
             page.answer_file_dialog(code_file)
             page.wait_text(f"Saved to {code_file}")
             with open(code_file) as saved:
@@ -155,7 +132,7 @@ class ProtectionRoad(unittest.TestCase):
             self.assertEqual(lines[4], f"Recovery code: {code}")
 
             app.session.execute("document.querySelector('.set-mcard input[type=checkbox]').click()")
-            page.click("Done", ".set-mcard")
+            page.click_button("Done", ".set-mcard")
             page.wait_pill("On")
             # A change still waiting in the debounced save when the title bar's close control is used.
             app.session.execute("document.querySelector('[role=switch][aria-label=\"Do not disturb\"]').click();"
@@ -167,7 +144,7 @@ class ProtectionRoad(unittest.TestCase):
 
         # Reopened: the data is there, read through the key in the Secret Service.
         with launch_app(BINARY) as app:
-            page = Page(app)
+            page = ProtectionPage(app)
             page.wait_pill("On")
             workspace = json.loads(page.host("enc_load"))
             self.assertEqual(workspace["crm.contacts"], [CONTACT])
@@ -178,24 +155,24 @@ class ProtectionRoad(unittest.TestCase):
         # Without the key: locked, until the recovery code (pasted with spaces) unlocks it.
         subprocess.run(["secret-tool", "clear", "service", SERVICE, "account", "data-key"], check=True)
         with launch_app(BINARY) as app:
-            page = Page(app)
+            page = ProtectionPage(app)
             # Locked, the settings read their defaults: Files opens first.
             wait_for(lambda: app.session.execute("return !!document.querySelector('.lockbanner')"), 30,
                      what="the lock banner")
             app.session.execute("document.querySelector('.rnav[title=\"Settings\"]')?.click()")
             page.wait_pill("On — locked on this machine")
-            page.type(".set-code-input", f"  {code}\n")
-            page.click("Unlock")
+            page.set_value(".set-code-input", f"  {code}\n")
+            page.click_button("Unlock")
             page.wait_text("Unlocked — reloading…")
             page.wait_pill("On")
             self.assertEqual(json.loads(page.host("enc_load"))["crm.contacts"], [CONTACT])
 
             # A password backup of the encrypted workspace.
             backup = os.path.join(self.out, "workspace.kvnbak")
-            page.click("Export backup")
-            page.type(".set-mcard input[type=password]", PASSWORD, 0)
-            page.type(".set-mcard input[type=password]", PASSWORD, 1)
-            page.click("Create backup", ".set-mcard")
+            page.click_button("Export backup")
+            page.set_value(".set-mcard input[type=password]", PASSWORD, 0)
+            page.set_value(".set-mcard input[type=password]", PASSWORD, 1)
+            page.click_button("Create backup", ".set-mcard")
             page.answer_file_dialog(backup)
             page.wait_text("Encrypted backup saved", 60)
             app.close_window()
@@ -209,16 +186,16 @@ class ProtectionRoad(unittest.TestCase):
         os.environ["XDG_CONFIG_HOME"] = tempfile.mkdtemp(prefix="fresh-config-", dir=self.home)
         write_store(QUIET)
         with launch_app(BINARY) as app:
-            page = Page(app)
+            page = ProtectionPage(app)
             page.wait_pill("Off")
-            page.click("Restore…")
+            page.click_button("Restore…")
             page.answer_file_dialog(backup)
-            page.type(".set-mcard input[type=password]", PASSWORD.strip())
-            page.click("Open backup", ".set-mcard")
+            page.set_value(".set-mcard input[type=password]", PASSWORD.strip())
+            page.click_button("Open backup", ".set-mcard")
             page.wait_text("Couldn't open the backup — wrong password, or the file is damaged.", 60)
-            page.type(".set-mcard input[type=password]", PASSWORD)
-            page.click("Open backup", ".set-mcard")
-            page.click("Overwrite & restore", timeout=60)
+            page.set_value(".set-mcard input[type=password]", PASSWORD)
+            page.click_button("Open backup", ".set-mcard")
+            page.click_button("Overwrite & restore", timeout=60)
             page.wait_text("Restored — reloading…")
             wait_for(lambda: app.session.execute("return !document.body.innerText.includes('Restored — reloading…')"),
                      30, what="the reload")

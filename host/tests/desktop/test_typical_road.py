@@ -15,7 +15,7 @@ import tempfile
 import unittest
 import urllib.request
 
-from webdriver import ELEMENT, WebDriverError, launch_app, wait_for
+from webdriver import Page, WebDriverError, launch_app, wait_for
 
 BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/host/korvane"
 BROKER_ORIGIN = sys.argv.pop(1) if len(sys.argv) > 1 else "http://127.0.0.1:45170"
@@ -25,31 +25,8 @@ BROKER_SERVER = os.path.join(os.path.dirname(__file__), "..", "..", "..", "web",
 EMAIL = "road@example.com"
 
 
-class Page:
-    """Element helpers over one WebDriver session."""
-
-    def __init__(self, session):
-        self.session = session
-
-    def element(self, css, text=None):
-        """The first element matching css (and holding exactly text), waiting for it."""
-        def find():
-            return self.session.execute(
-                "return [...document.querySelectorAll(arguments[0])]"
-                "  .find((e) => arguments[1] === null || e.textContent.trim() === arguments[1]) ?? null", css, text)
-        return wait_for(find, what=f"{css} {text or ''}")[ELEMENT]
-
-    def click(self, css, text=None):
-        self.session.click(self.element(css, text))
-
-    def fill(self, css, text):
-        """Replaces the value of the input matching css with text, as typed keys."""
-        element = self.element(css)
-        self.session.driver.request("POST", f"/session/{self.session.id}/element/{element}/clear", {})
-        self.session.driver.request("POST", f"/session/{self.session.id}/element/{element}/value", {"text": text})
-
-    def text_of(self, css):
-        return self.session.execute("return document.querySelector(arguments[0])?.textContent ?? null", css)
+class RoadPage(Page):
+    """The page helpers of this road: reloads, the balance chip and the rail."""
 
     def reload(self):
         """Reloads the page and waits for the new one (the old one is marked)."""
@@ -113,7 +90,7 @@ class TypicalRoad(unittest.TestCase):
 
     def test_sign_in_encrypt_edit_close_reopen_and_ask(self):
         with launch_app(BINARY) as app:
-            page = Page(app.session)
+            page = RoadPage(app.session)
             # A session token left in the shared Secret Service by another test would skip the
             # first-start sign-in; start signed out.
             self.assertEqual(app.invoke("keychain_delete", {"key": "jwt"})[0], "ok")
@@ -168,7 +145,7 @@ class TypicalRoad(unittest.TestCase):
             self.assertNotIn(clear, raw)
 
         with launch_app(BINARY) as app:
-            page = Page(app.session)
+            page = RoadPage(app.session)
             companies = self.saved_companies(app)
             page.open_module("CRM")
             page.fill(".crm-view input[placeholder='Search name, company…']", "Road Runner")

@@ -2,6 +2,7 @@
 
     with launch_app(binary) as app:
         app.session.execute_async("arguments[0](1 + 1)")
+        Page(app.session).click("button", "Save")
         app.close_window()
     app.exit_code  # 0 after a normal close
 
@@ -120,6 +121,12 @@ class Session:
     def text(self, element):
         return self._call("GET", f"/element/{element}/text")
 
+    def clear(self, element):
+        self._call("POST", f"/element/{element}/clear", {})
+
+    def send_keys(self, element, text):
+        self._call("POST", f"/element/{element}/value", {"text": text})
+
     def screenshot(self):
         """The view's pixels as PNG bytes."""
         return base64.b64decode(self._call("GET", "/screenshot"))
@@ -132,6 +139,71 @@ class Session:
 
     def delete(self):
         self._call("DELETE", "")
+
+
+# The first element matching a selector whose trimmed text is exactly the given one (any text for null).
+FIND = """
+return [...document.querySelectorAll(arguments[0])]
+  .find((e) => arguments[1] === null || e.textContent.trim() === arguments[1]) ?? null;
+"""
+
+# Clicks the button whose trimmed text is exactly the given one, inside `scope` when given; false
+# while there is none or it is disabled.
+CLICK_BUTTON = """
+const [text, scope] = arguments;
+const root = scope ? document.querySelector(scope) : document;
+const button = root && [...root.querySelectorAll('button')].find((b) => b.textContent.trim() === text);
+if (!button || button.disabled) return false;
+button.click();
+return true;
+"""
+
+# Sets the value of a React-controlled input: the native setter, then the input event React
+# listens to; false while there is no such input.
+SET_VALUE = """
+const [selector, value, index] = arguments;
+const input = document.querySelectorAll(selector)[index];
+if (!input) return false;
+Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(input, value);
+input.dispatchEvent(new Event('input', {bubbles: true}));
+return true;
+"""
+
+
+class Page:
+    """Finding, clicking and typing into the page's elements over one session, each waiting for
+    what it looks for."""
+
+    def __init__(self, session):
+        self.session = session
+
+    def element(self, css, text=None):
+        """The first element matching css (and holding exactly text), waiting for it."""
+        return wait_for(lambda: self.session.execute(FIND, css, text), what=f"{css} {text or ''}")[ELEMENT]
+
+    def click(self, css, text=None):
+        self.session.click(self.element(css, text))
+
+    def send_keys(self, css, text):
+        """Types text into the element matching css, as keys."""
+        self.session.send_keys(self.element(css), text)
+
+    def fill(self, css, text):
+        """Replaces the value of the input matching css with text, as typed keys."""
+        element = self.element(css)
+        self.session.clear(element)
+        self.session.send_keys(element, text)
+
+    def text_of(self, css):
+        return self.session.execute("return document.querySelector(arguments[0])?.textContent ?? null", css)
+
+    def click_button(self, text, scope=None, timeout=30.0):
+        """Clicks the enabled button reading text (inside scope), by script: no pointer needed."""
+        wait_for(lambda: self.session.execute(CLICK_BUTTON, text, scope), timeout, what=f"button {text!r}")
+
+    def set_value(self, selector, value, index=0, timeout=30.0):
+        """Sets the index-th input matching selector to value, as React sees a change."""
+        wait_for(lambda: self.session.execute(SET_VALUE, selector, value, index), timeout, what=f"input {selector}")
 
 
 WRAPPER = """#!/bin/sh
