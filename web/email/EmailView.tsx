@@ -42,7 +42,6 @@ export function EmailView() {
   const [folder, setFolder] = useState<FolderId>("inbox");
   const [labelId, setLabelId] = useState<string | null>(null);
   const [selectedId, setSelectedId] = useState<string | null>("seed-1");
-  const [search, setSearch] = useState("");
   const [summaryOpen, setSummaryOpen] = useState(false);
   const [moreOpen, setMoreOpen] = useState(false);
   const [labelEditing, setLabelEditing] = useState<LabelEditing>(null);
@@ -197,7 +196,12 @@ export function EmailView() {
     toast.show(tr("email.toast.labelDeleted", "Label deleted (local)"));
   };
 
-  const inboxCount = folderCount(messages.items, "inbox", blocked);
+  // Counted once per change of the mail, not on every redraw of the view (menus, toasts, panels).
+  const counts = useMemo(
+    () => new Map(FOLDER_ORDER.map((id) => [id, id === "scheduled" ? 0 : folderCount(messages.items, id, blocked)])),
+    [messages.items, blocked],
+  );
+  const inboxCount = counts.get("inbox") ?? 0;
   const inInbox = !currentLabel && folder === "inbox";
   const title = currentLabel ? currentLabel.text : tr(`email.folder.${folder}`, FOLDER_TITLES[folder]);
 
@@ -212,7 +216,7 @@ export function EmailView() {
           </button>
           <nav className="folds">
             {FOLDER_ORDER.map((id) => {
-              const count = id === "scheduled" ? 0 : folderCount(messages.items, id, blocked);
+              const count = counts.get(id) ?? 0;
               const on = !currentLabel && folder === id;
               return (
                 <button key={id} type="button" className={on ? "fold on" : "fold"} aria-current={on || undefined} onClick={() => selectFolder(id)}>
@@ -279,8 +283,6 @@ export function EmailView() {
             hasLabel={currentLabel !== undefined}
             hasSamples={messages.items.some((m) => m.sample)}
             selectedId={shownId}
-            search={search}
-            setSearch={setSearch}
             onMarkAllRead={() => {
               if (inboxCount === 0) return;
               ops.markAllRead();

@@ -1,7 +1,11 @@
-// The middle pane: the list header with its count line, "All read" and search, and the rows.
+// The middle pane: the list header with its count line, "All read" and search, and the rows. Only
+// the rows in or near view are drawn, so a mailbox of thousands opens and searches at once.
+import { useEffect, useMemo, useState } from "react";
 import { SampleDataBanner } from "../foundation/components";
+import { useVirtualRows } from "../foundation/hooks";
 import { Icon } from "./icons";
-import { matchesSearch, resolveLabel } from "./mailbox";
+import { searchMessages } from "./mailbox";
+import { MessageRow } from "./MessageRow";
 import type { EmailLabel, EmailMessage, FolderId } from "./types";
 import type { EmailTr } from "./useEmailText";
 
@@ -16,23 +20,38 @@ interface Props {
   hasLabel: boolean;
   hasSamples: boolean;
   selectedId: string | null;
-  search: string;
-  setSearch: (text: string) => void;
   onMarkAllRead: () => void;
   onClearSamples: () => void;
   onOpen: (message: EmailMessage) => void;
   onToggleStar: (id: string) => void;
 }
 
+// A row as drawn: 11 px padding each side, four lines and a 1 px border. Drawn rows are measured,
+// so this only has to be close.
+const ROW_HEIGHT = 94;
+
 export function MessageList(p: Props) {
-  const { tr, listed } = p;
-  const query = p.search.trim();
-  const matching = new Set(listed.filter((m) => matchesSearch(m, query, p.labels)).map((m) => m.id));
+  const { tr, listed, labels } = p;
+  // Kept here, not in the view, so a keystroke redraws only the list.
+  const [search, setSearch] = useState("");
+  const query = search.trim();
+  const matching = useMemo(() => searchMessages(listed, query, labels), [listed, query, labels]);
+  const rows = useVirtualRows<HTMLDivElement>({ count: matching.length, rowHeight: ROW_HEIGHT });
+
+  // A selection that moves without a click (a folder change, an archived or sent mail) and a new
+  // search bring the selected row into view, or the first row when the selected one is hidden.
+  const selectedIndex = matching.findIndex((m) => m.id === p.selectedId);
+  const { scrollToIndex } = rows;
+  const hasRows = matching.length > 0;
+  useEffect(() => {
+    if (hasRows) scrollToIndex(Math.max(selectedIndex, 0));
+  }, [selectedIndex, query, hasRows, scrollToIndex]);
+
   const total = listed.length;
   let countLine: string;
   if (query) {
     const noun = total === 1 ? tr("email.list.message", "message") : tr("email.list.messages", "messages");
-    countLine = tr("email.list.matchOf", "{shown} of {total} {noun} match", { shown: matching.size, total, noun });
+    countLine = tr("email.list.matchOf", "{shown} of {total} {noun} match", { shown: matching.length, total, noun });
   } else if (p.inInbox) {
     countLine = tr("email.list.unreadCount", "{unread} unread · {total} messages", { unread: p.unread, total });
   } else {
@@ -47,7 +66,7 @@ export function MessageList(p: Props) {
     ];
   } else if (total === 0) {
     note = [tr("email.list.emptyFolder", "No messages in this folder yet"), tr("email.list.emptyFolderHint", "Messages will show up here once you have mail in this folder.")];
-  } else if (matching.size === 0) {
+  } else if (matching.length === 0) {
     note = [tr("email.list.noMatch", "No matching messages found"), tr("email.list.noMatchHint", "Try a different keyword or clear some filters.")];
   }
 
@@ -69,63 +88,32 @@ export function MessageList(p: Props) {
           <Icon name="search" />
           <input
             type="search"
-            value={p.search}
+            value={search}
             placeholder={tr("email.search.placeholder", "Search mail…")}
             aria-label={tr("email.search.placeholder", "Search mail…")}
-            onChange={(e) => p.setSearch(e.target.value)}
+            onChange={(e) => setSearch(e.target.value)}
           />
         </label>
       </div>
-      <div className="mrows" role="list">
-        {listed.map((m) => {
-          const chip = m.lbl ? resolveLabel(m.lbl, p.labels) : null;
-          const classes = ["mrow", m.id === p.selectedId && "sel", m.read && "read", !matching.has(m.id) && "filtered"].filter(Boolean).join(" ");
-          const starTitle = m.starred ? tr("email.row.unstar", "Unstar") : tr("email.row.star", "Star");
+      <div className="mrows" role="list" ref={rows.scrollRef}>
+        <div aria-hidden="true" style={{ height: rows.padTop }} />
+        {rows.indexes.map((index) => {
+          const m = matching[index];
           return (
-            <div key={m.id} role="listitem" className={classes} data-id={m.id} onClick={() => p.onOpen(m)}>
-              <span className="udot" />
-              <div className="mrowbody">
-                <div className="mtop">
-                  <span className="from">{m.from}</span>
-                  {m.prio && (
-                    <span className="prio">
-                      <Icon name="clock" />
-                      {tr("email.row.priority", "Priority")}
-                    </span>
-                  )}
-                  <span className="mtime">{m.time}</span>
-                </div>
-                <div className="msubj">{m.subj}</div>
-                <div className="msnip">{m.snip}</div>
-                <div className="mfoot">
-                  {chip && (
-                    <span className={`lbl ${chip.cls ?? "custom"}`} style={chip.cls ? undefined : { color: chip.color, borderColor: chip.color }}>
-                      {chip.text}
-                    </span>
-                  )}
-                  {m.attachments?.length ? (
-                    <span className="mclip" title={tr("email.row.attachments", "{n} attachments", { n: m.attachments.length })}>
-                      <Icon name="clip" />
-                      {m.attachments.length}
-                    </span>
-                  ) : null}
-                  <button
-                    type="button"
-                    className={m.starred ? "mstar on" : "mstar"}
-                    title={starTitle}
-                    aria-label={starTitle}
-                    onClick={(e) => {
-                      e.stopPropagation();
-                      p.onToggleStar(m.id);
-                    }}
-                  >
-                    <Icon name="starred" />
-                  </button>
-                </div>
-              </div>
-            </div>
+            <MessageRow
+              key={m.id}
+              tr={tr}
+              message={m}
+              index={index}
+              labels={p.labels}
+              selected={m.id === p.selectedId}
+              measureRef={rows.measureRow}
+              onOpen={p.onOpen}
+              onToggleStar={p.onToggleStar}
+            />
           );
         })}
+        <div aria-hidden="true" style={{ height: rows.padBottom }} />
         {note && (
           <div className="noresult">
             <p>{note[0]}</p>

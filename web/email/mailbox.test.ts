@@ -12,8 +12,8 @@ import {
   isValidEmail,
   labelCount,
   listedMessages,
-  matchesSearch,
   renameLabelOnMessages,
+  searchMessages,
   replySubject,
   forwardSubject,
   resolveLabel,
@@ -101,15 +101,30 @@ describe("search", () => {
     ["v@x.example", false],
     ["  ", true],
   ])("%j matches: %s", (query, expected) => {
-    expect(matchesSearch(m, query, [])).toBe(expected);
+    expect(searchMessages([m], query, [])).toEqual(expected ? [m] : []);
   });
 
-  it("folds marks away but keeps đ", () => {
-    expect(foldForSearch("Ưu đãi Tiếng Việt")).toBe("uu đai tieng viet");
+  it.each([
+    ["Ưu đãi Tiếng Việt", "uu đai tieng viet"],
+    ["Invoice #12 (Q4) PAID", "invoice #12 (q4) paid"],
+    ["x^2 `code` ~tilde", "x2 code ~tilde"],
+    ["CAFÉ and Cafe\u0301", "cafe and cafe"],
+  ])("folds %j to %j, marks away but đ kept", (text, folded) => {
+    expect(foldForSearch(text)).toBe(folded);
   });
 
-  it("finds a chip's current label text", () => {
-    expect(matchesSearch(msg("l", { lbl: { id: "lb-work", text: "Work" } }), "job", [{ ...work, text: "Job" }])).toBe(true);
+  it("finds a chip's current label text, also after the label is renamed", () => {
+    const labelled = msg("l", { lbl: { id: "lb-work", text: "Work" } });
+    expect(searchMessages([labelled], "work", [work])).toEqual([labelled]);
+    expect(searchMessages([labelled], "job", [{ ...work, text: "Job" }])).toEqual([labelled]);
+    expect(searchMessages([labelled], "work", [{ ...work, text: "Job" }])).toEqual([]);
+  });
+
+  it("finds a replaced message by its new text and keeps the listed order", () => {
+    const before = [msg("a", { subj: "Invoice 7" }), msg("b", { subj: "Lunch" }), msg("c", { subj: "invoice 9" })];
+    expect(searchMessages(before, "invoice", []).map((x) => x.id)).toEqual(["a", "c"]);
+    const after = [before[0], { ...before[1], subj: "Invoice 8" }, before[2]];
+    expect(searchMessages(after, "invoice", []).map((x) => x.id)).toEqual(["a", "b", "c"]);
   });
 });
 

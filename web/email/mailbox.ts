@@ -1,5 +1,6 @@
 // The mailbox rules: folder and label membership, counts, search, selection and the small text
-// helpers that the records of drafts, sent mail and replies are made with. Pure functions only.
+// helpers that the records of drafts, sent mail and replies are made with. Pure functions (the
+// search keeps its folded texts between calls).
 import { ACCOUNT_GRADIENTS, MAIL_PROVIDERS } from "./sampleData";
 import type { EmailAccount, EmailLabel, EmailMessage, FolderId, MailProvider, MessageLabel } from "./types";
 
@@ -64,17 +65,36 @@ export function listedMessages(
   return messages.filter((m) => (label ? hasLabel(m, label) : inFolder(m, folder, blocked)));
 }
 
+// Plain ASCII apart from "^" and "`", the only ASCII characters that count as diacritics: most mail
+// text is, and lower-casing it alone is several times faster than decomposing it.
+const PLAIN_ASCII = /^[\0-\x5d\x5f\x61-\x7f]*$/;
+
 /** Lower case without diacritics, so "Hóa đơn" is found by "hoa đơn" ("đ" has no decomposition). */
 export function foldForSearch(text: string): string {
+  if (PLAIN_ASCII.test(text)) return text.toLowerCase();
   return text.normalize("NFD").replace(/\p{Diacritic}/gu, "").toLowerCase();
 }
 
-export function matchesSearch(message: EmailMessage, query: string, labels: readonly EmailLabel[]): boolean {
-  const folded = foldForSearch(query.trim());
-  if (!folded) return true;
+// Folding every message's text again on each keystroke made a search of a few thousand mails slow.
+// Messages are replaced, never changed in place, so the folded text is kept per message object,
+// together with the chip text it was made with (a renamed label changes it).
+const foldedTexts = new WeakMap<EmailMessage, { chip: string; text: string }>();
+
+function searchText(message: EmailMessage, labels: readonly EmailLabel[]): string {
   const chip = message.lbl ? resolveLabel(message.lbl, labels).text : "";
+  const kept = foldedTexts.get(message);
+  if (kept?.chip === chip) return kept.text;
   const names = (message.attachments ?? []).map((a) => a.name).join(" ");
-  return foldForSearch([message.from, message.subj, message.snip, message.body ?? "", chip, names].join(" ")).includes(folded);
+  // Field by field, so the long plain-ASCII body takes the quick way even when the sender's name has marks.
+  const text = [message.from, message.subj, message.snip, message.body ?? "", chip, names].map(foldForSearch).join(" ");
+  foldedTexts.set(message, { chip, text });
+  return text;
+}
+
+/** The listed messages that match the search text, in their order; all of them when it is empty. */
+export function searchMessages(listed: readonly EmailMessage[], query: string, labels: readonly EmailLabel[]): readonly EmailMessage[] {
+  const folded = foldForSearch(query.trim());
+  return folded ? listed.filter((m) => searchText(m, labels).includes(folded)) : listed;
 }
 
 /** The message the reading pane shows after a change of folder, label, messages or selection. */

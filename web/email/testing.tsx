@@ -35,7 +35,7 @@ export function store(key: string, value: unknown): void {
 export const storedSetting = <T = unknown,>(name: string) => stored<T>(`setting.${name}`);
 export const storeSetting = (name: string, value: unknown) => store(`setting.${name}`, value);
 
-export const rowIds = () => [...document.querySelectorAll(".mrow:not(.filtered)")].map((el) => el.getAttribute("data-id"));
+export const rowIds = () => [...document.querySelectorAll(".mrow")].map((el) => el.getAttribute("data-id"));
 export const readingSubject = () => document.querySelector(".rdhead h2")?.textContent ?? null;
 export const toastText = () => document.querySelector(".emailtoast")?.textContent ?? "";
 export const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
