@@ -33,7 +33,8 @@ export function isValidDate(text: string): boolean {
 const pad2 = (n: number) => String(n).padStart(2, "0");
 
 // Every figure and the month filter group records by month, so each date is asked for many times;
-// a ledger holds only a few hundred distinct dates, so each text is read once.
+// a ledger holds only a few hundred distinct dates, so each text is read once. The bound keeps odd
+// data (every date different) from growing the cache without end.
 const monthKeyCache = new Map<string, string>();
 const MONTH_KEY_CACHE_SIZE = 10_000;
 
