@@ -1,7 +1,7 @@
 // The local mailbox: folder rail with labels and accounts, message list, reading pane, and the
 // compose window and account dialog above them. Nothing here talks to a mail server.
 import { useCallback, useEffect, useMemo, useState } from "react";
-import { useResizablePane } from "../foundation/hooks";
+import { useResizablePane, useTimedValue } from "../foundation/hooks";
 import { listDir, openWithDefaultApp, parentPath } from "../foundation/host";
 import { isStoreLocked, setSetting } from "../foundation/storage";
 import { AccountBox } from "./AccountBox";
@@ -18,10 +18,11 @@ import { useAccountSetup } from "./useAccountSetup";
 import { useCompose } from "./useCompose";
 import { useEmailAi } from "./useEmailAi";
 import { useEmailText } from "./useEmailText";
-import { useEmailToast } from "./useEmailToast";
 import { useMailbox } from "./useMailbox";
 import { replyDraftKey, useReply } from "./useReply";
 import { useSummaries } from "./useSummaries";
+
+const TOAST_MS = 3600;
 
 /** Opens an attachment only when its path still names a regular file. */
 async function openAttachment(path: string): Promise<void> {
@@ -33,7 +34,7 @@ export function EmailView() {
   const tr = useEmailText();
   const mailbox = useMailbox();
   const { messages, labels, accounts, blocked, ops } = mailbox;
-  const toast = useEmailToast();
+  const toast = useTimedValue<string>(TOAST_MS);
   const runAi = useEmailAi();
   const summaries = useSummaries(runAi);
   const rail = useResizablePane({ settingKey: "email.railW", initial: 216, min: 170, max: 320 });
@@ -313,10 +314,10 @@ export function EmailView() {
         </section>
         {compose.open && <ComposeWindow tr={tr} compose={compose} signature={mailbox.signature} setSignature={mailbox.setSignature} />}
         {setup.open && <AccountDialog tr={tr} setup={setup} />}
-        {toast.text && (
+        {toast.value && (
           <div className="emailtoast" role="status">
             <Icon name="check" />
-            {toast.text}
+            {toast.value}
           </div>
         )}
       </div>

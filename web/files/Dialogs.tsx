@@ -3,7 +3,6 @@ import { useEffect, useRef, type ReactNode } from "react";
 import { buttonRole } from "./buttonRole";
 import { CopyIcon, EditIcon, EyeIcon, OpenIcon, PinIcon, ScissorsIcon, SparkleIcon, TrashIcon } from "./icons";
 import type { FilesText } from "./useFilesText";
-import type { FilesToast } from "./useFilesToast";
 
 export type MenuAction = "qv" | "open" | "reveal" | "rename" | "cut" | "copy" | "hide" | "unhide" | "trash" | "ai";
 
@@ -126,6 +125,11 @@ export function TrashConfirm({ tx, names, onConfirm, onCancel }: { tx: FilesText
       </div>
     </Modal>
   );
+}
+
+export interface FilesToast {
+  text: string;
+  error: boolean;
 }
 
 export function Toast({ toast }: { toast: FilesToast | null }) {

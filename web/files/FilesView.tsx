@@ -12,10 +12,10 @@ import {
   trashItems,
   type FsEntry,
 } from "../foundation/host";
-import { useResizablePane } from "../foundation/hooks";
+import { useResizablePane, useTimedValue } from "../foundation/hooks";
 import { setSetting } from "../foundation/storage";
 import { AiPane } from "./AiPane";
-import { ContextMenu, menuPosition, NameDialog, Toast, TrashConfirm, type ContextMenuState, type MenuAction, type NameDialogState } from "./Dialogs";
+import { ContextMenu, menuPosition, NameDialog, Toast, TrashConfirm, type ContextMenuState, type FilesToast, type MenuAction, type NameDialogState } from "./Dialogs";
 import { DuplicatesDialog } from "./DuplicatesDialog";
 import { FirstRunCard, LoadingCard } from "./FirstRun";
 import { BulkBar, EmptyState, Listing, type ListingHandlers } from "./Listing";
@@ -26,12 +26,13 @@ import { FilterChips, Toolbar, type FilesClipboard } from "./Toolbar";
 import { TreePane } from "./TreePane";
 import { useDuplicates } from "./useDuplicates";
 import { useFilesText } from "./useFilesText";
-import { useFilesToast } from "./useFilesToast";
 import { useFileThreads } from "./useFileThreads";
 import { useFolderListing } from "./useFolderListing";
 import { useFolderTree } from "./useFolderTree";
 import { usePreview } from "./usePreview";
 import "./files.css";
+
+const TOAST_MS = 2600;
 
 const NO_MENU: ContextMenuState = { open: false, x: 0, y: 0, path: null };
 const failureText = (err: unknown) => (err instanceof Error ? err.message : String(err));
@@ -60,7 +61,8 @@ export function FilesView() {
 
   const tree = useResizablePane({ settingKey: SETTING.treeWidth, initial: 210, min: 150, max: 460, dir: 1 });
   const aiPane = useResizablePane({ settingKey: SETTING.aiWidth, initial: 318, min: 240, max: 560, dir: -1 });
-  const { toast, showFilesToast } = useFilesToast();
+  const { value: toast, show: showToast } = useTimedValue<FilesToast>(TOAST_MS);
+  const showFilesToast = useCallback((text: string, error = false) => showToast({ text, error }), [showToast]);
   const { entries, listing } = useFolderListing(folder, reload);
   const folderTree = useFolderTree(root, reload);
   const preview = usePreview();
