@@ -20,24 +20,31 @@ const large = generateWorkspace();
 const SEARCH_TIMEOUT_MS = 60_000;
 
 /**
- * Each view: its record keys, the element of its first screen, its search box, what changes when
+ * Each view: its record keys, the element of its first screen, what shows that the stored records
+ * (not the sample data a view shows while they load) are on it, its search box, what changes when
  * the search has answered (rows, or the count line where rows are hidden in place) and its rows.
  */
 const VIEWS = [
-  { id: "crm", keys: ["crm.contacts", "crm.tasks"], first: ".crm-rowname", search: ".crm-view input[aria-label^='Search']", rows: ".crm-rowname", drawn: ".crm-rowname", needle: large["crm.contacts"][4321].name },
-  { id: "accounting", keys: ["accounting.tx"], first: "table tbody tr", search: ".tsearch input", rows: "table tbody tr", drawn: "table tbody tr", needle: "Blue Lotus" },
-  { id: "chat", keys: ["chat.threads"], first: ".clist", search: ".csearch input", rows: ".citem:not(.hide)", drawn: ".citem", needle: large["chat.threads"][123].title },
-  { id: "email", keys: ["email.messages"], first: ".mrows [role=listitem]", search: ".msearch input", rows: ".mlcount", drawn: ".mrows [role=listitem]", needle: large["email.messages"][321].subj },
+  { id: "crm", keys: ["crm.contacts", "crm.tasks"], first: ".crm-rowname", loaded: [".crm-total", "^10000$"], search: ".crm-view input[aria-label^='Search']", rows: ".crm-rowname", drawn: ".crm-rowname", needle: large["crm.contacts"][4321].name },
+  { id: "crm board", keys: ["crm.contacts", "crm.tasks"], settings: { "setting.crm.viewPrefs": { viewMode: "board" } }, first: ".crm-col .crm-rowname", loaded: [".crm-total", "^10000$"], search: ".crm-view input[aria-label^='Search']", rows: ".crm-rowname", drawn: ".crm-rowname", needle: large["crm.contacts"][4321].name },
+  { id: "accounting", keys: ["accounting.tx"], first: "table tbody tr", loaded: [".txcount", "^20,000 "], search: ".tsearch input", rows: "table tbody tr", drawn: "table tbody tr", needle: "Blue Lotus" },
+  { id: "chat", keys: ["chat.threads"], first: ".clist", loaded: [".citem", ""], search: ".csearch input", rows: ".citem:not(.hide)", drawn: ".citem", needle: large["chat.threads"][123].title },
+  { id: "email", keys: ["email.messages"], first: ".mrows [role=listitem]", loaded: [".mlcount", "\\d{4} messages"], search: ".msearch input", rows: ".mlcount", drawn: ".mrows [role=listitem]", needle: large["email.messages"][321].subj },
 ];
 
-// Marks "first-screen" when the view's first element appears, from the page's first script on.
-function markFirstScreen(selector) {
+// Marks "first-screen" when the view's first element appears, and, where the view's stored
+// records are given, only once they show; from the page's first script on.
+function markFirstScreen({ first, loaded }) {
   const check = () => {
-    if (!document.querySelector(selector)) return false;
+    if (!document.querySelector(first)) return false;
+    if (loaded) {
+      const shown = document.querySelector(loaded[0]);
+      if (!shown || !new RegExp(loaded[1]).test(shown.textContent.trim())) return false;
+    }
     performance.mark("first-screen");
     return true;
   };
-  new MutationObserver((_, observer) => check() && observer.disconnect()).observe(document, { childList: true, subtree: true });
+  new MutationObserver((_, observer) => check() && observer.disconnect()).observe(document, { childList: true, subtree: true, characterData: true });
 }
 
 // Types the needle into the search box at once and resolves with the time until the rows change.
@@ -72,7 +79,7 @@ async function measureView(browser, appUrl, view, workspace) {
   const page = await context.newPage();
   try {
     await page.goto(appUrl);
-    const entries = { "setting.ui.activeModule": view.id, "setting.tour.seen": true, "setting.token.autoDaily": false };
+    const entries = { "setting.ui.activeModule": view.id.split(" ")[0], "setting.tour.seen": true, "setting.token.autoDaily": false, ...view.settings };
     if (workspace) for (const key of view.keys) entries[key] = workspace[key];
     const stored = await page.evaluate((all) => {
       localStorage.clear();
@@ -84,10 +91,10 @@ async function measureView(browser, appUrl, view, workspace) {
       }
     }, entries);
     if (stored) return { error: `does not fit in local storage (${stored})` };
-    await page.addInitScript(markFirstScreen, view.first);
+    await page.addInitScript(markFirstScreen, { first: view.first, loaded: workspace ? view.loaded : null });
     await page.reload();
-    await page.waitForSelector(view.first, { timeout: 120_000 });
-    const first = await page.evaluate(() => performance.getEntriesByName("first-screen")[0]?.startTime ?? null);
+    await page.waitForFunction(() => performance.getEntriesByName("first-screen").length > 0, undefined, { timeout: 120_000 });
+    const first = await page.evaluate(() => performance.getEntriesByName("first-screen")[0].startTime);
     const rows = await page.locator(view.drawn).count();
     // An empty list (a fresh chat has no threads) has nothing a search could change.
     if (rows === 0) return { first, search: null, rows };
