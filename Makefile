@@ -63,10 +63,12 @@ test: build-test build-sanitize
 fuzz: build-sanitize
 	$(SANITIZER_ENV) tools/test-session.sh host/tests/fuzz/run_fuzzers.sh $(SANITIZE_DIR) $(FUZZ_SECONDS) build/fuzz
 
-# Figures, not tests: the side-by-side table (app against baselines), then the views with a large workspace.
+# Figures, not tests: the side-by-side table (app against baselines), then the views with a large
+# workspace and the Files view with a folder of 10,000 entries.
 bench: build-test
 	tools/test-session.sh python3 host/bench/run_bench.py $(TEST_DIR)
 	cd web && E2E_DIST=$(abspath $(TEST_DIR))/dist node e2e/large/measure.mjs
+	cd web && node files/view.chromium-bench.mjs $(abspath $(TEST_DIR))/dist
 
 clean:
 	rm -rf build dist
