@@ -4,3 +4,4 @@ export { applyTheme, nextTheme, THEMES, type Theme } from "./theme";
 export { windowAction, type WindowAction } from "./window-controls";
 export { onActivateKey } from "./keyboard";
 export * from "./icons";
+export { GLYPHS } from "./glyphs";
