@@ -50,54 +50,60 @@ export interface CatalogueApp {
   icon: ReactNode;
 }
 
-type AppRow = Omit<CatalogueApp, "nameKey" | "descKey">;
+/** A catalogue row as written below: its text keys and the token unit's label follow from it. */
+type AppRow = Omit<CatalogueApp, "nameKey" | "descKey" | "tokKey" | "tokUnit"> & {
+  /** What one token estimate is for: "task", "msg", … */
+  unit: string;
+};
 
-const app = (row: AppRow): CatalogueApp => ({
+const app = ({ unit, ...row }: AppRow): CatalogueApp => ({
   ...row,
   nameKey: `apps.${row.id}.name`,
   descKey: `apps.${row.id}.desc`,
+  tokKey: `apps.tok.${unit}`,
+  tokUnit: `tok/${unit} · est.`,
 });
 
 export const APP_CATALOGUE: readonly CatalogueApp[] = [
   app({
     id: "files", moduleId: "files", name: "Files", desc: "Browse, sync & ask AI about your files",
-    cat: "nangsuat", bg: "#f5c451", tokEst: 60, tokKey: "apps.tok.task", tokUnit: "tok/task · est.",
+    cat: "nangsuat", bg: "#f5c451", tokEst: 60, unit: "task",
     keywords: "files browse sync ask ai", icon: <FolderIcon />,
   }),
   app({
     id: "chat", moduleId: "chat", name: "AI Chat", desc: "Your own AI assistant, working privately on your data",
-    cat: "nangsuat", bg: "#21c06a", tokEst: 320, tokKey: "apps.tok.msg", tokUnit: "tok/msg · est.",
+    cat: "nangsuat", bg: "#21c06a", tokEst: 320, unit: "msg",
     keywords: "ai chat assistant private data", icon: <ChatIcon />,
   }),
   app({
     id: "accounting", moduleId: "accounting", name: "Accounting", desc: "Enter invoices, categorize expenses, summarize",
-    cat: "kinhdoanh", bg: "#6ea8fe", tokEst: 240, tokKey: "apps.tok.invoice", tokUnit: "tok/invoice · est.",
+    cat: "kinhdoanh", bg: "#6ea8fe", tokEst: 240, unit: "invoice",
     keywords: "accounting invoice expense summarize", icon: <ReceiptIcon />,
   }),
   app({
     id: "marketing", moduleId: "marketing", name: "Marketing Content", desc: "Generate posts, emails, captions on-brand",
-    cat: "sangtao", bg: "#e879c9", tokEst: 500, tokKey: "apps.tok.post", tokUnit: "tok/post · est.",
+    cat: "sangtao", bg: "#e879c9", tokEst: 500, unit: "post",
     keywords: "marketing content post email caption brand", icon: <MegaphoneIcon />,
   }),
   app({
     id: "email", moduleId: "email", name: "Email", desc: "Read, summarize & draft email replies",
-    cat: "nangsuat", bg: "#f0916a", tokEst: 180, tokKey: "apps.tok.email", tokUnit: "tok/email · est.",
+    cat: "nangsuat", bg: "#f0916a", tokEst: 180, unit: "email",
     keywords: "email read summarize draft reply", icon: <EnvelopeIcon />,
   }),
   app({
     id: "crm", moduleId: "crm", name: "CRM — Customers", desc: "Manage customers, summarize interactions, follow-up",
-    cat: "kinhdoanh", bg: "#c084fc", tokEst: 150, tokKey: "apps.tok.contact", tokUnit: "tok/contact · est.",
+    cat: "kinhdoanh", bg: "#c084fc", tokEst: 150, unit: "contact",
     keywords: "crm customers manage interactions follow-up", icon: <PeopleIcon />,
   }),
   app({
     id: "notes", moduleId: "notes", name: "AI Notes", desc: "Notes you can summarize or turn into action items with AI",
-    cat: "nangsuat", bg: "#f5c451", tokEst: 90, tokKey: "apps.tok.note", tokUnit: "tok/note · est.",
+    cat: "nangsuat", bg: "#f5c451", tokEst: 90, unit: "note",
     keywords: "ai notes summarize action items", icon: <DocumentIcon />,
   }),
   app({
     id: "translation", moduleId: "translate", name: "Translation",
     desc: "Translate text you paste in; each translation is saved to history",
-    cat: "sangtao", bg: "#e879c9", tokEst: 200, tokKey: "apps.tok.translation", tokUnit: "tok/translation · est.",
+    cat: "sangtao", bg: "#e879c9", tokEst: 200, unit: "translation",
     keywords: "translation translate text languages history", icon: <TranslateIcon />,
   }),
 ];
