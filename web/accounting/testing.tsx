@@ -15,13 +15,4 @@ export function renderView() {
   );
 }
 
-export function stored<T = unknown>(key: string): T | null {
-  const text = localStorage.getItem(`korvane:${key}`);
-  return text === null ? null : (JSON.parse(text) as T);
-}
-
-export function store(key: string, value: unknown): void {
-  localStorage.setItem(`korvane:${key}`, JSON.stringify(value));
-}
-
-export const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
+export { sleep, store, stored } from "../foundation/testing/storage";

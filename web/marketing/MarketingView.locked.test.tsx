@@ -3,39 +3,24 @@
 // nothing the view adds is kept, and no success is shown for it.
 import { fireEvent, screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { afterAll, afterEach, beforeAll, expect, it, vi } from "vitest";
-import { SIGN_IN_CODE, startBroker, tokenFor, type StandInBroker } from "../e2e/broker/server.mjs";
+import { afterEach, expect, it, vi } from "vitest";
 import { httpPluginHandlers, installFakeHost, removeFakeHost } from "../foundation/host/fakeHost";
 import { fakeEncryption, fakeStore } from "../foundation/storage/fakeBackends";
+import { TEST_EMAIL, tokenFor, useStandInBroker } from "../foundation/testing/standInBroker";
 
 vi.setConfig({ testTimeout: 20_000 });
 
-const realFetch = globalThis.fetch;
-let broker: StandInBroker;
-
-beforeAll(async () => {
-  broker = await startBroker({ port: 0 });
-  const { BROKER_API_BASE } = await import("../foundation/broker");
-  vi.stubGlobal("fetch", (url: string, init?: RequestInit) => realFetch(String(url).replace(BROKER_API_BASE, `${broker.url}/api/v1`), init));
-  await realFetch(`${broker.url}/api/v1/auth/otp/verify`, {
-    method: "POST",
-    headers: { "content-type": "application/json" },
-    body: JSON.stringify({ email: "owner@example.com", code: SIGN_IN_CODE }),
-  });
-});
-afterAll(async () => {
-  vi.unstubAllGlobals();
-  await broker.close();
-});
+const broker = useStandInBroker();
 afterEach(removeFakeHost);
 
 it("generates and shows the post, but shows no Scheduled or Draft saved and keeps the date and time", async () => {
+  await broker.registerAccount();
   const enc = fakeEncryption({ "marketing.outputs": [] }, false);
   installFakeHost({
     ...enc.handlers,
     ...fakeStore().handlers,
     ...httpPluginHandlers(),
-    keychain_get: () => tokenFor("owner@example.com"),
+    keychain_get: () => tokenFor(TEST_EMAIL),
   });
   vi.resetModules();
   const { renderView } = await import("./testing");

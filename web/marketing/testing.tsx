@@ -25,15 +25,7 @@ export async function openView() {
   return view;
 }
 
-export function stored<T = unknown>(key: string): T | null {
-  const text = localStorage.getItem(`korvane:${key}`);
-  return text === null ? null : (JSON.parse(text) as T);
-}
-
-export function store(key: string, value: unknown): void {
-  localStorage.setItem(`korvane:${key}`, JSON.stringify(value));
-}
+export { sleep, store, stored } from "../foundation/testing/storage";
 
 export const historyTitles = () => [...document.querySelectorAll(".histitem .histtext b")].map((el) => el.textContent);
 export const resultText = () => document.querySelector(".restext")?.textContent ?? null;
-export const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));

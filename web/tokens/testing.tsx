@@ -22,11 +22,4 @@ export function renderView(View: ComponentType) {
   );
 }
 
-export function stored<T = unknown>(key: string): T | null {
-  const text = localStorage.getItem(`korvane:${key}`);
-  return text === null ? null : (JSON.parse(text) as T);
-}
-
-export function store(key: string, value: unknown): void {
-  localStorage.setItem(`korvane:${key}`, JSON.stringify(value));
-}
+export { store, stored } from "../foundation/testing/storage";

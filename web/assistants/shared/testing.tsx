@@ -15,16 +15,8 @@ export function renderWithProviders(ui: ReactNode) {
   );
 }
 
-export function stored<T = unknown>(key: string): T | null {
-  const text = localStorage.getItem(`korvane:${key}`);
-  return text === null ? null : (JSON.parse(text) as T);
-}
+export { sleep, store, stored } from "../../foundation/testing/storage";
 
-export function store(key: string, value: unknown): void {
-  localStorage.setItem(`korvane:${key}`, JSON.stringify(value));
-}
-
-export const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 
 /**
  * The stand-in broker for the calling test file (see the foundation's useStandInBroker), with
