@@ -5,6 +5,7 @@ import userEvent from "@testing-library/user-event";
 import { afterEach, expect, it, vi } from "vitest";
 import { installFakeHost, removeFakeHost } from "../foundation/host/fakeHost";
 import { fakeEncryption, fakeStore } from "../foundation/storage/fakeBackends";
+import { collectToastTitles } from "../foundation/testing/toasts";
 
 vi.setConfig({ testTimeout: 20_000 });
 configure({ asyncUtilTimeout: 5000 });
@@ -52,8 +53,7 @@ it("refuses an import, keeps the dialog open and claims no imported rows", async
   installFakeHost({ ...enc.handlers, ...fakeStore().handlers });
   vi.resetModules();
   const { renderView } = await import("./testing");
-  const toasts: string[] = [];
-  window.addEventListener("korvane:toast", (e) => toasts.push((e as CustomEvent<{ title: string }>).detail.title));
+  const toasts = collectToastTitles();
   const user = userEvent.setup();
 
   renderView();

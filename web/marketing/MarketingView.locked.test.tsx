@@ -7,6 +7,7 @@ import { afterEach, expect, it, vi } from "vitest";
 import { httpPluginHandlers, installFakeHost, removeFakeHost } from "../foundation/host/fakeHost";
 import { fakeEncryption, fakeStore } from "../foundation/storage/fakeBackends";
 import { TEST_EMAIL, tokenFor, useStandInBroker } from "../foundation/testing/standInBroker";
+import { collectToastTitles } from "../foundation/testing/toasts";
 
 vi.setConfig({ testTimeout: 20_000 });
 
@@ -24,8 +25,7 @@ it("generates and shows the post, but shows no Scheduled or Draft saved and keep
   });
   vi.resetModules();
   const { renderView } = await import("./testing");
-  const toasts: string[] = [];
-  window.addEventListener("korvane:toast", (e) => toasts.push((e as CustomEvent<{ title: string }>).detail.title));
+  const toasts = collectToastTitles();
   const user = userEvent.setup();
 
   renderView();

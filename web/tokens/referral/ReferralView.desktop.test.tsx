@@ -4,6 +4,7 @@ import userEvent from "@testing-library/user-event";
 import { afterEach, expect, it, vi } from "vitest";
 import { installFakeHost, removeFakeHost } from "../../foundation/host/fakeHost";
 import { fakeEncryption, fakeStore } from "../../foundation/storage/fakeBackends";
+import { collectToastTitles } from "../../foundation/testing/toasts";
 
 vi.setConfig({ testTimeout: 20_000 });
 
@@ -17,8 +18,7 @@ it("shows a code it cannot keep and refuses invites with the locked-data toast",
   installFakeHost({ ...enc.handlers, ...fakeStore().handlers });
   vi.resetModules();
   const [{ renderView }, { ReferralView }] = await Promise.all([import("../testing"), import("./ReferralView")]);
-  const toasts: string[] = [];
-  window.addEventListener("korvane:toast", (e) => toasts.push((e as CustomEvent<{ title: string }>).detail.title));
+  const toasts = collectToastTitles();
   const user = userEvent.setup();
 
   renderView(ReferralView);
