@@ -3,32 +3,19 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "app/command_table.h"
+#include "bench/timing.h"
 #include "files/file_commands.h"
 #include "file_bytes.h"
 #include "support/temporary_folder.h"
 
 namespace {
 
+using korvane::bench::median_ms;
 using korvane::testing_support::TemporaryFolder;
-
-double median_ms(int runs, const std::function<void()>& work) {
-  std::vector<double> times;
-  for (int i = 0; i < runs; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
 
 korvane::Reply call(const char* name, const nlohmann::json& args) {
   static const auto app = korvane::AppHandle::from_environment();

@@ -1,28 +1,18 @@
 // store_bench: how long the key-value store takes to write and read a workspace file of a few
 // sizes (the write is flushed to disk, as every save is). Prints figures; not part of the tests.
-#include <algorithm>
-#include <chrono>
+#include <cstdint>
 #include <cstdio>
-#include <functional>
-#include <vector>
+#include <filesystem>
+#include <string>
 
+#include "bench/timing.h"
 #include "support/temporary_folder.h"
 #include "shell/plugins/store_file.h"
 
 namespace {
 
 using namespace korvane;
-
-double median_ms(int runs, const std::function<void()>& work) {
-  std::vector<double> times;
-  for (int i = 0; i < runs; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
+using bench::median_ms;
 
 // A workspace of `records` records of about 500 bytes each, spread over a few record keys.
 shell::store::Map workspace(int records) {
