@@ -14,6 +14,7 @@ import sys
 import tempfile
 import time
 import unittest
+from unittest import mock
 
 from webdriver import launch_app, wait_for
 
@@ -44,9 +45,8 @@ class Desktop:
         with open(os.path.join(self.config, "mimeapps.list"), "w") as out:
             out.write("[Default Applications]\nx-scheme-handler/https=recorder.desktop\n"
                       "x-scheme-handler/mailto=recorder.desktop\n")
-        self.saved = {name: os.environ.get(name) for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME")}
-        os.environ["XDG_CONFIG_HOME"] = self.config
-        os.environ["XDG_DATA_HOME"] = self.data
+        self.environment = mock.patch.dict(os.environ, {"XDG_CONFIG_HOME": self.config, "XDG_DATA_HOME": self.data})
+        self.environment.start()
 
     @property
     def app_data(self):
@@ -60,11 +60,7 @@ class Desktop:
             return []
 
     def close(self):
-        for name, value in self.saved.items():
-            if value is None:
-                os.environ.pop(name, None)
-            else:
-                os.environ[name] = value
+        self.environment.stop()
         shutil.rmtree(self.root, ignore_errors=True)
 
 

@@ -14,6 +14,7 @@ import sys
 import tempfile
 import unittest
 import urllib.request
+from unittest import mock
 
 from webdriver import Page, WebDriverError, launch_app, wait_for
 
@@ -63,9 +64,9 @@ class TypicalRoad(unittest.TestCase):
     def setUpClass(cls):
         # Folders of this test's own: the session's other desktop tests leave their data files.
         cls.dirs = tempfile.mkdtemp(prefix="road-")
-        cls.saved_env = {name: os.environ.get(name) for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME")}
-        os.environ["XDG_CONFIG_HOME"] = os.path.join(cls.dirs, "config")
-        os.environ["XDG_DATA_HOME"] = os.path.join(cls.dirs, "data")
+        cls.environment = mock.patch.dict(os.environ, {"XDG_CONFIG_HOME": os.path.join(cls.dirs, "config"),
+                                                       "XDG_DATA_HOME": os.path.join(cls.dirs, "data")})
+        cls.environment.start()
         cls.app_data = os.path.join(os.environ["XDG_CONFIG_HOME"], IDENTIFIER)
         port = BROKER_ORIGIN.rsplit(":", 1)[1]
         cls.broker = subprocess.Popen(["node", BROKER_SERVER, port], stdout=subprocess.PIPE, text=True)
@@ -78,11 +79,7 @@ class TypicalRoad(unittest.TestCase):
             subprocess.run(["secret-tool", "clear", "service", SERVICE, "account", account], check=False)
         cls.broker.terminate()
         cls.broker.wait()
-        for name, value in cls.saved_env.items():
-            if value is None:
-                os.environ.pop(name, None)
-            else:
-                os.environ[name] = value
+        cls.environment.stop()
         shutil.rmtree(cls.dirs, ignore_errors=True)
 
     def file(self, name):
