@@ -7,11 +7,7 @@ export const PaperclipIcon = iconOf("M20 11.5l-7.8 7.8a5 5 0 0 1-7.1-7.1l8.5-8.5
 
 export const SendIcon = iconOf("M21 3L10.5 13.5M21 3l-6.5 18-4-7.5L3 9.5z");
 
-export const StopIcon = iconOf(
-  <>
-    <rect x="7" y="7" width="10" height="10" rx="1.5" />
-  </>,
-);
+export const StopIcon = iconOf(<rect x="7" y="7" width="10" height="10" rx="1.5" />);
 
 export const TrashIcon = iconOf("M4 7h16M9.5 7V4.5h5V7M6.5 7l1 13h9l1-13M10 11v5.5M14 11v5.5");
 
@@ -28,11 +24,7 @@ export const CopyIcon = iconOf(
 
 export const RefreshIcon = iconOf("M19.5 12a7.5 7.5 0 1 1-2.2-5.3M19.5 4v4.5H15");
 
-export const DotsIcon = iconOf(
-  <>
-    <path d="M6 12h.01M12 12h.01M18 12h.01" strokeWidth="3" />
-  </>,
-);
+export const DotsIcon = iconOf(<path d="M6 12h.01M12 12h.01M18 12h.01" strokeWidth="3" />);
 
 export const ArrowDownIcon = iconOf("M12 5v14M6.5 13.5L12 19l5.5-5.5");
 

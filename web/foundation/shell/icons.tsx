@@ -79,11 +79,7 @@ export const GiftIcon = iconOf(
   </>,
 );
 
-export const CircleIcon = iconOf(
-  <>
-    <circle cx="12" cy="12" r="8.5" />
-  </>,
-);
+export const CircleIcon = iconOf(<circle cx="12" cy="12" r="8.5" />);
 
 export const CoinIcon = iconOf(
   <>
