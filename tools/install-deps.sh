@@ -8,7 +8,7 @@ packages=(
   libwebkit2gtk-4.1-dev libsoup-3.0-dev libsecret-1-dev libsodium-dev libssl-dev libbrotli-dev
   nlohmann-json3-dev libnotify-dev libgtest-dev libgmock-dev libargon2-dev
   nodejs npm
-  webkit2gtk-driver xvfb xauth openbox dbus dbus-x11 gnome-keyring libsecret-tools x11-utils xdotool wmctrl
+  webkit2gtk-driver xvfb xauth openbox dbus dbus-x11 gnome-keyring libsecret-tools x11-utils xdotool wmctrl poppler-utils
   chromium python3 python3-cryptography python3-argon2
 )
 

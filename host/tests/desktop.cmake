@@ -18,6 +18,11 @@ add_test(NAME desktop_email
          COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/desktop/test_email.py $<TARGET_FILE:korvane>)
 set_tests_properties(desktop_email PROPERTIES TIMEOUT 300)
 
+# The GTK print dialog from the Accounting view, answered with xdotool; PDFs read with poppler-utils.
+add_test(NAME desktop_print
+         COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/desktop/test_print.py $<TARGET_FILE:korvane>)
+set_tests_properties(desktop_print PROPERTIES TIMEOUT 300)
+
 # Sign-in, encryption, a CRM edit, close and reopen, and a question to AI Chat against the stand-in
 # broker on the port the build was made for.
 add_test(NAME desktop_typical_road
