@@ -4,6 +4,8 @@ import type { ModuleId } from "./registry";
 
 export interface NavContextValue {
   active: ModuleId;
+  /** The module to start on is known: the stored one has been read, or the user chose one first. */
+  started: boolean;
   navigate: (id: ModuleId) => void;
 }
 
@@ -20,9 +22,11 @@ export function NavProvider({ children, initial = "files", isModule }: NavProvid
   const [active, setActive] = useState<ModuleId>(initial);
   // Once the user has chosen a module, the stored one (read at start) must not replace it.
   const navigated = useRef(false);
+  const [started, setStarted] = useState(false);
 
   const navigate = useCallback((id: ModuleId) => {
     navigated.current = true;
+    setStarted(true);
     setActive(id);
     void setSetting("ui.activeModule", id);
   }, []);
@@ -32,6 +36,7 @@ export function NavProvider({ children, initial = "files", isModule }: NavProvid
     void getSetting<unknown>("ui.activeModule", initial).then((stored) => {
       if (gone || navigated.current) return;
       navigated.current = true;
+      setStarted(true);
       if (isModule(stored)) setActive(stored);
     });
     return () => {
@@ -40,7 +45,7 @@ export function NavProvider({ children, initial = "files", isModule }: NavProvid
     // Read once, when the provider mounts.
   }, []);
 
-  const value = useMemo(() => ({ active, navigate }), [active, navigate]);
+  const value = useMemo(() => ({ active, started, navigate }), [active, started, navigate]);
   return <NavContext.Provider value={value}>{children}</NavContext.Provider>;
 }
 

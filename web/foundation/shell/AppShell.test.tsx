@@ -1,12 +1,14 @@
 // The whole frame, as the root renders it, on a desktop whose encrypted data file has no key here.
 import { act, fireEvent, render, screen } from "@testing-library/react";
+import { lazy, type ComponentType } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { installFakeHost, removeFakeHost } from "../host/fakeHost";
+import type { ModuleEntry } from "../nav";
 import { fakeEncryption, fakeStore } from "../storage/fakeBackends";
 
 afterEach(() => removeFakeHost());
 
-async function renderApp(hasKey: boolean) {
+async function renderApp(hasKey: boolean, modules?: (all: readonly ModuleEntry[]) => ModuleEntry[]) {
   const enc = fakeEncryption({ "setting.tour.seen": true, "setting.token.autoDaily": false }, hasKey);
   installFakeHost({ ...enc.handlers, ...fakeStore().handlers });
   vi.resetModules();
@@ -19,7 +21,7 @@ async function renderApp(hasKey: boolean) {
     <I18nProvider>
       <TokenProvider>
         <NavProvider initial="files" isModule={isModuleId}>
-          <AppShell modules={MODULES} />
+          <AppShell modules={modules ? modules(MODULES) : MODULES} />
         </NavProvider>
       </TokenProvider>
     </I18nProvider>,
@@ -52,5 +54,21 @@ describe("AppShell", { timeout: 30000 }, () => {
     expect(document.querySelector(".rnav.on")).toBeNull();
     fireEvent.click(screen.getByRole("button", { name: "Take a tour" }));
     expect(screen.getByRole("dialog", { name: "Product tour" })).toHaveTextContent("1 of 5");
+  });
+
+  it("keeps the current view on screen while the next view's code loads, then shows the next", async () => {
+    let arrive: (view: { default: ComponentType }) => void = () => {};
+    const slow = lazy(() => new Promise<{ default: ComponentType }>((resolve) => (arrive = resolve)));
+    await renderApp(true, (all) =>
+      all.map((m) => (m.id === "files" ? { ...m, Comp: () => <div className="view">files here</div> } : m.id === "chat" ? { ...m, Comp: slow } : m)),
+    );
+    expect(screen.getByText("files here")).toBeInTheDocument();
+    fireEvent.click(screen.getByRole("button", { name: "AI Chat" }));
+    await act(() => new Promise((resolve) => setTimeout(resolve, 0)));
+    expect(title()).toBe("KVN - Korvane · AI Chat");
+    expect(screen.getByText("files here")).toBeVisible();
+    await act(async () => arrive({ default: () => <div className="view">chat here</div> }));
+    expect(await screen.findByText("chat here")).toBeInTheDocument();
+    expect(screen.queryByText("files here")).toBeNull();
   });
 });

@@ -1,4 +1,4 @@
-import { Suspense, useEffect } from "react";
+import { Suspense, useDeferredValue, useEffect } from "react";
 import { useI18n } from "../i18n";
 import { useNav, type ModuleEntry } from "../nav";
 import { useTokens } from "../tokens";
@@ -25,13 +25,17 @@ function useThemeApplier(): void {
 /** The window's frame around the active module's view; `modules` is the registry, in rail order. */
 export function AppShell({ modules }: { modules: readonly ModuleEntry[] }) {
   const { t } = useI18n();
-  const { active, navigate } = useNav();
+  const { active, started, navigate } = useNav();
   const { balance, claimedToday, claimDaily } = useTokens();
   useThemeApplier();
 
   const entry = modules.find((m) => m.id === active);
   const moduleName = entry ? t(`nav.${entry.id}`, entry.label) : "";
-  const View = entry?.Comp;
+  // The view follows as a deferred value: while the next view's code loads, the current one (or,
+  // at start, the empty frame) stays on screen instead of a fallback, which React would keep up
+  // for at least 300 ms once shown.
+  const shown = useDeferredValue(started ? active : null, null);
+  const View = modules.find((m) => m.id === shown)?.Comp;
 
   return (
     <div className="win">
@@ -44,7 +48,7 @@ export function AppShell({ modules }: { modules: readonly ModuleEntry[] }) {
       />
       <div className="body">
         <Rail modules={modules} active={active} onSelect={navigate} />
-        <Suspense fallback={<div className="view" />}>{View && <View key={active} />}</Suspense>
+        <Suspense fallback={<div className="view" />}>{View ? <View key={shown} /> : <div className="view" />}</Suspense>
       </div>
       <LockBanner onUnlock={() => navigate("settings")} />
       <StatusBar moduleName={moduleName} />
