@@ -4,6 +4,7 @@ import userEvent from "@testing-library/user-event";
 import { afterEach, expect, it, vi } from "vitest";
 import { installFakeHost, removeFakeHost } from "../foundation/host/fakeHost";
 import { fakeEncryption, fakeStore } from "../foundation/storage/fakeBackends";
+import { collectToastTitles } from "../foundation/testing/toasts";
 
 // Whole-view tests type through real forms; give them room on a busy machine.
 vi.setConfig({ testTimeout: 20_000 });
@@ -18,8 +19,7 @@ it("keeps forms open with what was typed, and shows no success", async () => {
   installFakeHost({ ...enc.handlers, ...fakeStore().handlers });
   vi.resetModules();
   const { renderView } = await import("./testing");
-  const toasts: string[] = [];
-  window.addEventListener("korvane:toast", (e) => toasts.push((e as CustomEvent<{ title: string }>).detail.title));
+  const toasts = collectToastTitles();
   const user = userEvent.setup();
 
   renderView();

@@ -1,20 +1,17 @@
-// Stroke icons of 24 × 24 units, drawn by the shared icon rules of views.
-const PATHS = {
+// Line icons of 24 × 24 units: the shell's shared glyphs and the view's own.
+import { GLYPHS, iconSet } from "../foundation/shell";
+
+const ICON_GLYPHS = {
+  ...GLYPHS,
   ledger: "M5 3h11l3 3v15H5zM9 8h6M9 12h6M9 16h4",
-  list: "M8 6h12M8 12h12M8 18h12M4 6h.01M4 12h.01M4 18h.01",
   doc: "M6 3h9l4 4v14H6zM14 3v5h5M9 13h6M9 17h6",
-  plus: "M12 5v14M5 12h14",
-  close: "M6 6l12 12M18 6L6 18",
   edit: "M4 20h4L19 9l-4-4L4 16zM13 7l4 4",
-  trash: "M4 7h16M9 7V4h6v3M6 7l1 13h10l1-13",
   eye: "M2 12s4-7 10-7 10 7 10 7-4 7-10 7S2 12 2 12zM12 9a3 3 0 1 0 0 6 3 3 0 0 0 0-6z",
   download: "M12 4v11M7 10l5 5 5-5M5 20h14",
   printer: "M7 9V3h10v6M7 17H4v-7h16v7h-3M7 14h10v7H7z",
   search: "M11 4a7 7 0 1 0 0 14 7 7 0 0 0 0-14zM20 20l-4-4",
   warn: "M12 3l10 18H2zM12 10v5M12 18h.01",
   info: "M12 3a9 9 0 1 0 0 18 9 9 0 0 0 0-18zM12 11v6M12 7h.01",
-  check: "M5 12l5 5 9-10",
-  clock: "M12 3a9 9 0 1 0 0 18 9 9 0 0 0 0-18zM12 7v5l3 3",
   up: "M12 19V5M6 11l6-6 6 6",
   down: "M12 5v14M6 13l6 6 6-6",
   chart: "M4 20V4M4 20h16M8 16v-5M12 16V8M16 16v-8",
@@ -22,12 +19,6 @@ const PATHS = {
   cloud: "M7 18h10a4 4 0 0 0 .5-7.97A6 6 0 0 0 6 9a4.5 4.5 0 0 0 1 9z",
 } as const;
 
-export type IconName = keyof typeof PATHS;
+export type IconName = keyof typeof ICON_GLYPHS;
 
-export function Icon({ name }: { name: IconName }) {
-  return (
-    <svg className="i" viewBox="0 0 24 24" aria-hidden="true">
-      <path d={PATHS[name]} />
-    </svg>
-  );
-}
+export const Icon = iconSet(ICON_GLYPHS);
