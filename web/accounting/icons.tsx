@@ -4,12 +4,9 @@ import { GLYPHS, iconSet } from "../foundation/shell";
 const ICON_GLYPHS = {
   ...GLYPHS,
   ledger: "M5 3h11l3 3v15H5zM9 8h6M9 12h6M9 16h4",
-  doc: "M6 3h9l4 4v14H6zM14 3v5h5M9 13h6M9 17h6",
-  edit: "M4 20h4L19 9l-4-4L4 16zM13 7l4 4",
   eye: "M2 12s4-7 10-7 10 7 10 7-4 7-10 7S2 12 2 12zM12 9a3 3 0 1 0 0 6 3 3 0 0 0 0-6z",
   download: "M12 4v11M7 10l5 5 5-5M5 20h14",
   printer: "M7 9V3h10v6M7 17H4v-7h16v7h-3M7 14h10v7H7z",
-  search: "M11 4a7 7 0 1 0 0 14 7 7 0 0 0 0-14zM20 20l-4-4",
   warn: "M12 3l10 18H2zM12 10v5M12 18h.01",
   info: "M12 3a9 9 0 1 0 0 18 9 9 0 0 0 0-18zM12 11v6M12 7h.01",
   up: "M12 19V5M6 11l6-6 6 6",

@@ -20,8 +20,6 @@ const ICON_GLYPHS = {
   external: "M14 4h6v6M20 4l-9 9M18 14v6H4V6h6",
   // The shared shield carries a tick; the view's is the bare outline.
   shield: "M12 3l8 3v6c0 5-3.5 8-8 9-4.5-1-8-4-8-9V6z",
-  edit: "M4 20h4L19 9l-4-4L4 16zM13 7l4 4",
-  search: "M11 4a7 7 0 1 0 0 14 7 7 0 0 0 0-14zM20 20l-4-4",
   lock: "M6 11h12v10H6zM8 11V7a4 4 0 0 1 8 0v4",
   caret: "M7 10l5 5 5-5",
   allRead: "M2 12l5 5 9-10M12 16l1 1 9-10",

@@ -16,4 +16,7 @@ export const GLYPHS = {
   people: "M9 11a3.5 3.5 0 1 0 0-7 3.5 3.5 0 0 0 0 7zM3 20c.6-3.3 3-5 6-5s5.4 1.7 6 5M16 4.5a3.2 3.2 0 0 1 0 6M18 14.5c1.8.6 3 2.3 3.4 4.8",
   envelope: "M3 6h18v12H3zM3 7l9 6 9-6",
   saveToTray: "M12 3v12M7 10l5 5 5-5M4 15v5h16v-5",
+  search: "M11 4a7 7 0 1 0 0 14 7 7 0 0 0 0-14zM20 20l-4-4",
+  edit: "M4 20h4L19 9l-4-4L4 16zM13 7l4 4",
+  doc: "M6 3h9l4 4v14H6zM14 3v5h5M9 13h6M9 17h6",
 } as const;
