@@ -1,38 +1,17 @@
 # The real window under Xvfb + openbox, driven through WebKitWebDriver (ctest runs inside
 # tools/test-session.sh).
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
-
-add_test(NAME desktop_smoke
-         COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/desktop/smoke_test.py $<TARGET_FILE:korvane>)
-set_tests_properties(desktop_smoke PROPERTIES TIMEOUT 300)
-
-add_test(NAME desktop_protection
-         COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/desktop/test_protection.py $<TARGET_FILE:korvane>)
-set_tests_properties(desktop_protection PROPERTIES TIMEOUT 600)
-
-add_test(NAME desktop_files
-         COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/desktop/test_files.py $<TARGET_FILE:korvane> ${KORVANE_BROKER_ORIGIN})
-set_tests_properties(desktop_files PROPERTIES TIMEOUT 300)
-
-add_test(NAME desktop_email
-         COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/desktop/test_email.py $<TARGET_FILE:korvane>)
-set_tests_properties(desktop_email PROPERTIES TIMEOUT 300)
-
+desktop_test(desktop_smoke smoke_test.py 300)
+desktop_test(desktop_protection test_protection.py 600)
+desktop_test(desktop_files test_files.py 300 ${KORVANE_BROKER_ORIGIN})
+desktop_test(desktop_email test_email.py 300)
 # The GTK print dialog from the Accounting view, answered with xdotool; PDFs read with poppler-utils.
-add_test(NAME desktop_print
-         COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/desktop/test_print.py $<TARGET_FILE:korvane>)
-set_tests_properties(desktop_print PROPERTIES TIMEOUT 300)
-
+desktop_test(desktop_print test_print.py 300)
 # Sign-in, encryption, a CRM edit, close and reopen, and a question to AI Chat against the stand-in
 # broker on the port the build was made for.
-add_test(NAME desktop_typical_road
-         COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/desktop/test_typical_road.py $<TARGET_FILE:korvane> ${KORVANE_BROKER_ORIGIN})
-set_tests_properties(desktop_typical_road PROPERTIES TIMEOUT 300)
-
-add_test(NAME desktop_title_bar
-         COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/desktop/title_bar_test.py $<TARGET_FILE:korvane>)
+desktop_test(desktop_typical_road test_typical_road.py 300 ${KORVANE_BROKER_ORIGIN})
+desktop_test(desktop_title_bar title_bar_test.py 300)
 # Clicks through the X server and a prepared store file: nothing else may run meanwhile.
-set_tests_properties(desktop_title_bar PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+set_tests_properties(desktop_title_bar PROPERTIES RUN_SERIAL TRUE)
 
 # Bridge and start-up figures; run by hand: ninja bridge_bench (not part of ctest).
 add_custom_target(bridge_bench

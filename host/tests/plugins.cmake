@@ -11,10 +11,7 @@ foreach(suite store http opener dialog notification window local_file_scheme)
 endforeach()
 
 # The plug-ins in the real window, driven through WebKitWebDriver.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
-add_test(NAME desktop_plugins
-         COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/desktop/plugins_test.py $<TARGET_FILE:korvane>)
-set_tests_properties(desktop_plugins PROPERTIES TIMEOUT 300)
+desktop_test(desktop_plugins plugins_test.py 300)
 
 # Figures, not a test: build/host/store_bench
 add_executable(store_bench plugins/store_bench.cpp)
